@@ -1,0 +1,6 @@
+#pragma once
+#include "shell/session.h"
+
+namespace vk::options {
+void optionsMenu(Session& s);  // Shift-F6
+}  // namespace vk::options

@@ -1,0 +1,144 @@
+#include "output/destination.h"
+
+#include "platform/file_system.h"
+#include "screen/dialogs.h"
+#include "screen/line_editor.h"
+
+namespace vk::output {
+
+using namespace screen;
+
+char chooseDestination(Session& s) {
+  Console& con = s.con();
+  openPromptBox(con, "    S - Screen   P - Printer   T - Textfile   ESC - Cancel", "Pick a destination. [S]");
+  char c = readMenuKey(con, "SPT", 'S');
+  closePromptBox(con, true);
+  return c;
+}
+
+bool askDumpFileName(Session& s, std::string& name) {
+  Console& con = s.con();
+  con.setRegion(regions::promptLine);
+  con.clearScreen();
+  con.selectColourRole(highlighted);
+  con.write(" Enter name of file to dump to:  ");
+  con.selectColourRole(normal);
+  name.clear();
+  return editLine(con, name, {true, 64, {}, fileNameRefusedChars});
+}
+
+bool askOverwriteOrAppend(Session& s, const std::string& name, bool& append) {
+  Console& con = s.con();
+  con.setRegion(regions::fullScreen);
+  con.selectColourRole(highlighted);
+  showPrompt(con, centreText(name + " already on file.  O=Overwrite, A=Append, Esc=Cancel. [O]"));
+  char c = readMenuKey(con, "OA", 'O');
+  con.selectColourRole(normal);
+  clearPrompt(con);
+  con.setRegion(regions::promptLine);
+  if (c == 27) return true;
+  if (c == 'A') append = true;
+  return false;
+}
+
+namespace {
+// The text-file questions shared by every dump.
+ReportFile openTextDestination(Session& s, const std::string& cancelMessage) {
+  std::string name;
+  bool append = false;
+  bool cancelled = askDumpFileName(s, name);
+  if (!cancelled && platform::fileExists(name)) cancelled = askOverwriteOrAppend(s, name, append);
+  s.con().setRegion(regions::fullScreen);
+  if (cancelled || name.empty()) {
+    s.messageLine = cancelMessage;
+    return {};
+  }
+  ReportFile f = ReportFile::toTextFile(name, append);
+  if (!f.isOpen()) s.messageLine = "I/O failure.";
+  return f;
+}
+
+ReportFile openPrinter(Session& s) {
+  if (!printerReady(s)) {
+    s.messageLine = "Printer error.";
+    return {};
+  }
+  ReportFile f = ReportFile::toPrinter(s.printer());
+  if (!f.isOpen()) s.messageLine = "Printer error.";
+  return f;
+}
+}  // namespace
+
+ReportFile choosePrintDestination(Session& s, bool& cancelled) {
+  Console& con = s.con();
+  openPromptBox(con, "       P - Printer        T - Textfile       ESC - Cancel", "Pick a destination. [P]");
+  char c = readMenuKey(con, "PT", 'P');
+  closePromptBox(con, true);
+  ReportFile f;
+  if (c == 27) {
+    s.messageLine = "Dump cancelled.";
+  } else if (c == 'P') {
+    f = openPrinter(s);
+  } else {
+    f = openTextDestination(s, "Dump cancelled.");
+  }
+  cancelled = !f.isOpen();
+  s.con().setRegion(regions::fullScreen);
+  return f;
+}
+
+ReportFile openChosenDestination(Session& s, char choice, const std::string& cancelMessage) {
+  switch (choice) {
+    case 'S': return ReportFile::toScreen(s.con());
+    case 'P': return openPrinter(s);
+    case 'T': return openTextDestination(s, cancelMessage);
+    default: return {};
+  }
+}
+
+bool printerReady(Session& s) { return s.printer().ready(); }
+
+void formFeed(Session& s) {
+  s.messageLine = kBlankMessage;
+  if (!printerReady(s) || !s.printer().open()) {
+    s.messageLine = "Printer error.";
+    return;
+  }
+  if (!s.printer().write("\f")) s.messageLine = "Printer error.";
+  s.printer().close();
+}
+
+void showDumpingBanner(Session& s) {
+  Console& con = s.con();
+  openPromptBox(con, "           Dumping....  Hit ESC to abort.");
+  con.selectColourRole(normal);
+  con.setRegion(regions::fullScreen);
+}
+
+bool Listing::aborted() {
+  Console& con = s_.con();
+  if (con.keyWaiting()) {
+    KeyPress k = con.readKey();
+    if (!k.extended && k.code == 27) {
+      s_.messageLine = "Dumping aborted.";
+      return true;
+    }
+  }
+  return false;
+}
+
+void Listing::line(std::string_view text) {
+  out_.writeLine(text);
+  ++lineCounter;
+}
+
+void Listing::ejectIfFull(bool strict) {
+  if (!s_.opt().pageEject) return;
+  int limit = s_.opt().usableLines;
+  if (strict ? lineCounter > limit : lineCounter >= limit) {
+    out_.formFeed();
+    lineCounter = 0;
+  }
+}
+
+}  // namespace vk::output

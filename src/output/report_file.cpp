@@ -1,0 +1,86 @@
+#include "output/report_file.h"
+
+#include "platform/cp437.h"
+
+namespace vk::output {
+
+ReportFile& ReportFile::operator=(ReportFile&& o) noexcept {
+  if (this != &o) {
+    close();
+    kind_ = o.kind_;
+    con_ = o.con_;
+    printer_ = o.printer_;
+    file_ = o.file_;
+    failed_ = o.failed_;
+    o.kind_ = Kind::Closed;
+    o.file_ = nullptr;
+  }
+  return *this;
+}
+
+ReportFile ReportFile::toScreen(screen::Console& con) {
+  ReportFile f;
+  f.kind_ = Kind::Screen;
+  f.con_ = &con;
+  return f;
+}
+
+ReportFile ReportFile::toPrinter(platform::Printer& printer) {
+  ReportFile f;
+  if (!printer.open()) return f;
+  f.kind_ = Kind::Printer;
+  f.printer_ = &printer;
+  return f;
+}
+
+ReportFile ReportFile::toTextFile(const std::string& name, bool append) {
+  ReportFile f;
+  f.file_ = std::fopen(name.c_str(), append ? "ab" : "wb");
+  if (f.file_) f.kind_ = Kind::Text;
+  return f;
+}
+
+DumpDestination ReportFile::destination() const {
+  switch (kind_) {
+    case Kind::Printer: return DumpDestination::Printer;
+    case Kind::Text: return DumpDestination::TextFile;
+    default: return DumpDestination::Screen;
+  }
+}
+
+void ReportFile::write(std::string_view text) {
+  switch (kind_) {
+    case Kind::Screen: con_->write(text); break;
+    case Kind::Printer:
+      if (!printer_->write(text)) failed_ = true;
+      break;
+    case Kind::Text: {
+      std::string utf8 = platform::cp437ToUtf8(text);
+      if (std::fwrite(utf8.data(), 1, utf8.size(), file_) != utf8.size()) failed_ = true;
+      break;
+    }
+    case Kind::Closed: break;
+  }
+}
+
+void ReportFile::writeLine(std::string_view text) {
+  if (kind_ == Kind::Screen) {
+    con_->writeLine(text);
+    return;
+  }
+  write(text);
+  write("\n");
+}
+
+void ReportFile::formFeed() { write("\f"); }
+
+void ReportFile::close() {
+  if (kind_ == Kind::Printer) printer_->close();
+  if (file_) {
+    if (std::fclose(file_) != 0) failed_ = true;
+    file_ = nullptr;
+  }
+  kind_ = Kind::Closed;
+}
+
+}  // namespace vk::output

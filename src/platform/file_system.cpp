@@ -1,0 +1,96 @@
+#include "platform/file_system.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+namespace vk::platform {
+
+bool fileExists(const std::string& name) {
+  if (name.empty()) return false;
+  std::string n = name.substr(0, 80);
+  struct stat st {};
+  if (stat(n.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  int fd = ::open(n.c_str(), O_RDWR | O_CLOEXEC);
+  if (fd < 0) return false;
+  ::close(fd);
+  return true;
+}
+
+std::optional<std::string> readWholeFile(const std::string& name) {
+  struct stat st {};
+  if (stat(name.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return std::nullopt;
+  std::FILE* f = std::fopen(name.c_str(), "rb");
+  if (!f) return std::nullopt;
+  std::string out;
+  char buf[65536];
+  std::size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
+  bool bad = std::ferror(f) != 0;
+  std::fclose(f);
+  if (bad) return std::nullopt;
+  return out;
+}
+
+WriteResult writeFileAtomically(const std::string& name, const std::string& bytes) {
+  struct stat st {};
+  bool existed = stat(name.c_str(), &st) == 0;
+  if (existed && !S_ISREG(st.st_mode)) return WriteResult::OpenFailed;
+  if (existed && access(name.c_str(), W_OK) != 0) return WriteResult::OpenFailed;
+  std::string temp = name + ".vk-tmp-" + std::to_string(getpid());
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, existed ? (st.st_mode & 07777) : 0666);
+  if (fd < 0) return WriteResult::OpenFailed;
+  std::size_t done = 0;
+  bool ok = true;
+  while (done < bytes.size()) {
+    ssize_t w = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (w < 0 && errno == EINTR) continue;
+    if (w <= 0) { ok = false; break; }
+    done += std::size_t(w);
+  }
+  if (ok && ::fsync(fd) != 0) ok = false;
+  if (::close(fd) != 0) ok = false;
+  if (ok && std::rename(temp.c_str(), name.c_str()) != 0) ok = false;
+  if (!ok) {
+    ::unlink(temp.c_str());
+    return WriteResult::WriteFailed;
+  }
+  return WriteResult::Ok;
+}
+
+std::string executableDirectory() {
+  char buf[4096];
+  ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+  if (n <= 0) return {};
+  std::string p(buf, std::size_t(n));
+  auto slash = p.find_last_of('/');
+  return slash == std::string::npos ? std::string() : p.substr(0, slash);
+}
+
+std::optional<std::string> findDataFile(const std::string& name, const std::string& shareDir) {
+  std::vector<std::string> candidates = {name};
+  std::string exe = executableDirectory();
+  if (!exe.empty()) candidates.push_back(exe + "/" + name);
+  if (!shareDir.empty()) candidates.push_back(shareDir + "/" + name);
+  for (const auto& c : candidates) {
+    struct stat st {};
+    if (stat(c.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(c.c_str(), R_OK) == 0) return c;
+  }
+  return std::nullopt;
+}
+
+std::uint64_t freeMemoryBytes() {
+  long pages = sysconf(_SC_AVPHYS_PAGES);
+  long size = sysconf(_SC_PAGESIZE);
+  if (pages <= 0 || size <= 0) return 0;
+  return std::uint64_t(pages) * std::uint64_t(size);
+}
+
+void sleepMilliseconds(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+}  // namespace vk::platform

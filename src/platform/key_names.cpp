@@ -1,0 +1,55 @@
+#include "platform/keys.h"
+
+#include <string>
+
+namespace vk::platform {
+
+namespace {
+std::vector<KeyName> buildTable() {
+  std::vector<KeyName> t = {
+      {"Enter", plainKey(key::Enter)},   {"Esc", plainKey(key::Esc)},
+      {"BS", plainKey(key::Backspace)},  {"Tab", plainKey(key::Tab)},
+      {"LF", plainKey(key::LineFeed)},   {"C-D", plainKey(key::CtrlD)},
+      {"C-W", plainKey(key::CtrlW)},     {"lt", plainKey('<')},
+      {"S-Tab", extendedKey(key::ShiftTab)},
+      {"Home", extendedKey(key::Home)},  {"End", extendedKey(key::End)},
+      {"PgUp", extendedKey(key::PgUp)},  {"PgDn", extendedKey(key::PgDn)},
+      {"Up", extendedKey(key::Up)},      {"Down", extendedKey(key::Down)},
+      {"Left", extendedKey(key::Left)},  {"Right", extendedKey(key::Right)},
+      {"Ins", extendedKey(key::Ins)},    {"Del", extendedKey(key::Del)},
+      {"C-End", extendedKey(key::CtrlEnd)},
+  };
+  // Names are built once and live as long as the program.
+  static std::vector<std::string> storage;
+  storage.reserve(30);
+  for (int n = 1; n <= 10; ++n) {
+    storage.push_back("F" + std::to_string(n));
+    t.push_back({storage.back().c_str(), extendedKey(key::fn(n))});
+    storage.push_back("S-F" + std::to_string(n));
+    t.push_back({storage.back().c_str(), extendedKey(key::shiftFn(n))});
+    storage.push_back("C-F" + std::to_string(n));
+    t.push_back({storage.back().c_str(), extendedKey(key::CtrlF1 + n - 1)});
+  }
+  return t;
+}
+}  // namespace
+
+const std::vector<KeyName>& keyNames() {
+  static const std::vector<KeyName> table = buildTable();
+  return table;
+}
+
+std::optional<KeyPress> keyByName(std::string_view name) {
+  for (const KeyName& k : keyNames())
+    if (name == k.name) return k.key;
+  return std::nullopt;
+}
+
+std::string nameOfKey(KeyPress key) {
+  for (const KeyName& k : keyNames())
+    if (k.key == key) return k.name;
+  if (!key.extended && key.code >= 32 && key.code < 127) return std::string(1, char(key.code));
+  return (key.extended ? "ext-" : "chr-") + std::to_string(key.code);
+}
+
+}  // namespace vk::platform

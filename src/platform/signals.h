@@ -1,0 +1,18 @@
+#pragma once
+// The program can be ended from outside (the terminal closed, a kill). The
+// handlers only note the signal; the key readers notice it and throw
+// Terminated, so that the program can rescue unsaved data and restore the
+// terminal outside the signal handler.
+#include <csignal>
+
+namespace vk::platform {
+
+struct Terminated {
+  int signal;
+};
+
+void installTerminationHandlers();  // SIGINT, SIGTERM, SIGHUP
+int pendingTermination();           // the signal received, or 0
+void throwIfTerminated();           // throws Terminated when one was received
+
+}  // namespace vk::platform

@@ -1,0 +1,8 @@
+// Placeholder until this subsystem lands; the menu says so honestly.
+#include "roster/roster_entries.h"
+
+namespace vk::roster {
+void registerPlayers(Session& s) { s.messageLine = "Not available in this version."; }
+void revisePlayerData(Session& s) { s.messageLine = "Not available in this version."; }
+void withdrawDeleteReenter(Session& s) { s.messageLine = "Not available in this version."; }
+}  // namespace vk::roster

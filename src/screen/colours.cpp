@@ -1,0 +1,36 @@
+#include "screen/colours.h"
+
+#include <cstdlib>
+
+namespace vk::screen {
+
+DisplayPalette colourPalette() { return DisplayPalette{1, 15, 14, 0, 4, 7}; }
+DisplayPalette monochromePalette() { return DisplayPalette{0, 7, 15, 0, 0, 15}; }
+
+DisplayPalette detectDisplay() {
+  const char* noColour = std::getenv("NO_COLOR");
+  return (noColour && *noColour) ? monochromePalette() : colourPalette();
+}
+
+ColourSettings resetColourSettings(const DisplayPalette& p) {
+  ColourSettings s;
+  s.of(normal) = {p.normalForeground, p.isColourDisplay};
+  s.of(highlighted) = {p.highlightedForeground, p.isColourDisplay};
+  s.of(header) = {p.headerForeground, p.headerBackground};
+  s.of(warning) = {p.warningForeground, p.headerBackground};
+  return s;
+}
+
+std::uint8_t applyForeground(std::uint8_t attr, std::int16_t foreground) {
+  std::uint8_t v = std::uint8_t(foreground & 0xFF);
+  std::uint8_t out = std::uint8_t((attr & 0x70) | (v & 0x0F));
+  if (v & 0xF0) out |= 0x80;
+  return out;
+}
+
+std::uint8_t applyBackground(std::uint8_t attr, std::int16_t background) {
+  std::uint8_t v = std::uint8_t(background & 0xFF);
+  return std::uint8_t((attr & 0x8F) | ((v & 0x07) << 4));
+}
+
+}  // namespace vk::screen

@@ -1,0 +1,106 @@
+#pragma once
+// The text screen the dialogs draw on: a current region, a current colour,
+// a cursor, and the keyboard. Positions are 1-based and relative to the
+// current region, as on the PC text screen.
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "platform/keys.h"
+#include "platform/video_buffer.h"
+#include "screen/colours.h"
+
+namespace vk::screen {
+
+struct Region {
+  int left, top, right, bottom;  // inclusive screen coordinates
+  int width() const { return right - left + 1; }
+  int height() const { return bottom - top + 1; }
+  bool operator==(const Region& o) const {
+    return left == o.left && top == o.top && right == o.right && bottom == o.bottom;
+  }
+};
+
+namespace regions {
+constexpr Region fullScreen{1, 1, 80, 25};
+constexpr Region promptLine{9, 23, 71, 23};
+constexpr Region promptBoxArea{8, 22, 72, 24};
+constexpr Region pickListArea{1, 4, 80, 14};
+constexpr Region fileListArea{1, 7, 80, 14};
+constexpr Region wideArea{3, 3, 79, 23};
+constexpr Region panelArea{8, 3, 71, 21};
+}  // namespace regions
+
+constexpr int messageRow = 24;
+constexpr int promptRow = 25;
+
+using platform::KeyPress;
+
+class Console {
+ public:
+  Console(platform::KeySource& keys, platform::Display& display, const ColourSettings& colours);
+
+  platform::VideoBuffer& video() { return video_; }
+  const platform::VideoBuffer& video() const { return video_; }
+  const ColourSettings& colours() const { return *colours_; }
+  void useColours(const ColourSettings& colours) { colours_ = &colours; }
+
+  // Regions and cursor.
+  void setRegion(const Region& r);
+  const Region& region() const { return region_; }
+  void gotoXY(int column, int row);
+  int cursorX() const { return cursorX_; }
+  int cursorY() const { return cursorY_; }
+
+  // Colours.
+  void selectColourRole(int role);  // any value but 1..4 changes nothing
+  std::uint8_t attribute() const { return attr_; }
+  void setAttribute(std::uint8_t a) { attr_ = a; }
+
+  // Writing: text wraps at the region's right edge; a line end on the
+  // region's last line scrolls only the region.
+  void write(std::string_view cp437);
+  void write(char c) { write(std::string_view(&c, 1)); }
+  void writeLine(std::string_view cp437 = {});
+  void writeAt(int column, int row, std::string_view cp437);
+  void clearScreen();       // the current region, cursor to 1,1
+  void clearToEndOfLine();  // from the cursor to the region's right edge
+  void scrollUp();          // the current region by one line
+
+  void hideCursor() { video_.cursorVisible = false; }
+  void showCursor() { video_.cursorVisible = true; }
+
+  // Keys. Reading shows the screen first.
+  KeyPress readKey();
+  bool keyWaiting();
+  void present();
+  void delay(int ms);
+  void setHeadless(bool h) { headless_ = h; }
+  bool headless() const { return headless_; }
+
+  // Screen rows 2..25, as the main menu keeps them.
+  using SavedRows = std::array<platform::Cell, platform::kScreenColumns*(platform::kScreenRows - 1)>;
+  SavedRows saveRows() const;
+  void restoreRows(const SavedRows& rows);
+
+  // The screen as text (UTF-8, one line per row, trailing blanks removed).
+  std::string screenText() const;
+  std::string rowText(int row) const;  // code page 437, all 80 columns
+
+ private:
+  void newLine();
+  void putChar(unsigned char c);
+  void syncCursor();
+
+  platform::KeySource& keys_;
+  platform::Display& display_;
+  const ColourSettings* colours_;
+  platform::VideoBuffer video_;
+  Region region_ = regions::fullScreen;
+  int cursorX_ = 1, cursorY_ = 1;
+  bool pendingWrap_ = false;
+  std::uint8_t attr_ = 0x07;
+  bool headless_ = false;
+};
+
+}  // namespace vk::screen

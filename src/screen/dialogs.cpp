@@ -1,0 +1,164 @@
+#include "screen/dialogs.h"
+
+#include <cctype>
+
+namespace vk::screen {
+
+std::string centreText(std::string_view text) {
+  std::string t(text.substr(0, 80));
+  return std::string((80 - t.size()) / 2, ' ') + t;
+}
+
+std::string repeatChar(int count, char ch) {
+  if (count < 1) return {};
+  return std::string(std::size_t(std::min(count, 80)), ch);
+}
+
+std::string padRight(std::string_view text, std::size_t width, char fill) {
+  std::string t(text);
+  if (t.size() < width) t.append(width - t.size(), fill);
+  return t;
+}
+
+std::string padLeft(std::string_view text, std::size_t width, char fill) {
+  std::string t(text);
+  if (t.size() < width) t.insert(0, width - t.size(), fill);
+  return t;
+}
+
+std::string upperCase(std::string_view text) {
+  std::string t(text);
+  for (char& c : t)
+    if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+  return t;
+}
+
+namespace {
+struct FrameChars {
+  char horizontalTop, horizontalBottom, topLeft, topRight, left, right, bottomLeft, bottomRight;
+};
+
+FrameChars frameChars(char style) {
+  switch (static_cast<unsigned char>(style)) {
+    case 201: return {char(205), char(205), char(201), char(187), char(186), char(186), char(200), char(188)};
+    case 218: return {char(196), char(196), char(218), char(191), char(179), char(179), char(192), char(217)};
+    case 213: return {char(205), char(205), char(213), char(184), char(179), char(179), char(212), char(190)};
+    case 214: return {char(196), char(196), char(214), char(183), char(186), char(186), char(211), char(189)};
+    case 220: return {char(220), char(223), char(220), char(220), char(221), char(222), char(223), char(223)};
+    default: return {style, style, style, style, style, style, style, style};
+  }
+}
+}  // namespace
+
+void drawFrame(Console& con, int left, int top, int right, int bottom, char style) {
+  FrameChars f = frameChars(style);
+  con.gotoXY(left, top);
+  con.write(f.topLeft);
+  con.write(repeatChar(right - left - 1, f.horizontalTop));
+  con.write(f.topRight);
+  for (int row = top + 1; row < bottom; ++row) {
+    con.writeAt(left, row, std::string_view(&f.left, 1));
+    con.writeAt(right, row, std::string_view(&f.right, 1));
+  }
+  con.gotoXY(left, bottom);
+  con.write(f.bottomLeft);
+  con.write(repeatChar(right - left - 1, f.horizontalBottom));
+  con.write(f.bottomRight);
+}
+
+void drawPromptBox(Console& con) { drawFrame(con, 8, 22, 72, 24, kDoubleFrame); }
+void drawPanelFrame(Console& con) { drawFrame(con, 6, 2, 72, 22, kDoubleFrame); }
+
+void showPrompt(Console& con, std::string_view text) { showAt(con, text, 1, promptRow); }
+
+void showAt(Console& con, std::string_view text, int column, int row) {
+  con.gotoXY(column, row);
+  con.write(text.substr(0, 80));
+  con.clearToEndOfLine();
+}
+
+void clearPrompt(Console& con) {
+  con.gotoXY(1, promptRow);
+  con.clearToEndOfLine();
+}
+
+void openPromptBox(Console& con, std::string_view prompt) {
+  con.setRegion(regions::fullScreen);
+  con.selectColourRole(normal);
+  drawPromptBox(con);
+  con.setRegion(regions::promptLine);
+  con.clearScreen();
+  con.selectColourRole(highlighted);
+  con.write(prompt);
+  con.selectColourRole(normal);
+}
+
+void openPromptBox(Console& con, std::string_view prompt, std::string_view hint, int hintRole) {
+  openPromptBox(con, prompt);
+  int x = con.cursorX(), y = con.cursorY();
+  con.setRegion(regions::fullScreen);
+  con.selectColourRole(hintRole);
+  showPrompt(con, centreText(hint));
+  con.setRegion(regions::promptLine);
+  con.gotoXY(x, y);
+  con.selectColourRole(normal);
+}
+
+void closePromptBox(Console& con, bool hadHint) {
+  con.setRegion(regions::fullScreen);
+  if (hadHint) clearPrompt(con);
+}
+
+namespace {
+int upperKey(const KeyPress& k) {
+  if (k.extended) return -1;
+  int c = k.code;
+  if (c >= 'a' && c <= 'z') c = c - 'a' + 'A';
+  return c;
+}
+}  // namespace
+
+bool askYesNo(Console& con) {
+  for (;;) {
+    int c = upperKey(con.readKey());
+    if (c == 'Y') return true;
+    if (c == 'N') return false;
+  }
+}
+
+Answer askYesNoDefault(Console& con, bool defaultYes, bool hasDefault) {
+  for (;;) {
+    int c = upperKey(con.readKey());
+    if (c == 'Y') return Answer::Yes;
+    if (c == 'N') return Answer::No;
+    if (c == 27) return Answer::Escaped;
+    if (c == 13 && hasDefault) return defaultYes ? Answer::Yes : Answer::No;
+  }
+}
+
+char readMenuKey(Console& con, std::string_view choices, char enterMeans, bool escAllowed) {
+  for (;;) {
+    int c = upperKey(con.readKey());
+    if (c < 0) continue;
+    if (c == 27 && escAllowed) return 27;
+    if (c == 13 && enterMeans != 0) return enterMeans;
+    if (c != 13 && c != 27 && choices.find(char(c)) != std::string_view::npos) return char(c);
+  }
+}
+
+KeyPress pauseForKey(Console& con) { return con.readKey(); }
+
+void pauseWithPrompt(Console& con, std::string_view text, int role) {
+  Region saved = con.region();
+  int x = con.cursorX(), y = con.cursorY();
+  con.setRegion(regions::fullScreen);
+  con.selectColourRole(role);
+  showPrompt(con, centreText(text));
+  pauseForKey(con);
+  con.selectColourRole(normal);
+  clearPrompt(con);
+  con.setRegion(saved);
+  con.gotoXY(x, y);
+}
+
+}  // namespace vk::screen

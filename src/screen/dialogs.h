@@ -1,0 +1,56 @@
+#pragma once
+// The shared dialog patterns: frames, the prompt box, the prompt row, yes/no
+// readers, one-key menus and pauses.
+#include <string>
+#include <string_view>
+
+#include "screen/console.h"
+
+namespace vk::screen {
+
+constexpr char kDoubleFrame = char(201);
+constexpr char kSingleFrame = char(218);
+constexpr char kDoubleHorizontalFrame = char(213);
+constexpr char kDoubleVerticalFrame = char(214);
+constexpr char kHalfBlockFrame = char(220);
+
+std::string centreText(std::string_view text);
+std::string repeatChar(int count, char ch);
+std::string padRight(std::string_view text, std::size_t width, char fill = ' ');
+std::string padLeft(std::string_view text, std::size_t width, char fill = ' ');
+std::string upperCase(std::string_view text);
+
+void drawFrame(Console& con, int left, int top, int right, int bottom, char style);
+void drawPromptBox(Console& con);
+void drawPanelFrame(Console& con);
+
+// Row 25 of the current region (callers make fullScreen current first).
+void showPrompt(Console& con, std::string_view text);
+void showAt(Console& con, std::string_view text, int column, int row);
+void clearPrompt(Console& con);
+
+// The prompt-box pattern: the box, the prompt on the prompt line in the
+// highlighted role, an optional centred hint on the prompt row; leaves the
+// prompt line current in the normal role with the cursor after the prompt.
+void openPromptBox(Console& con, std::string_view prompt);
+void openPromptBox(Console& con, std::string_view prompt, std::string_view hint, int hintRole = highlighted);
+// Clears the hint row (when one was shown) and makes fullScreen current.
+void closePromptBox(Console& con, bool hadHint);
+
+// Y or N; every other key is ignored.
+bool askYesNo(Console& con);
+enum class Answer { Yes, No, Escaped };
+// Y, N, ESC, and Enter for the default when there is one.
+Answer askYesNoDefault(Console& con, bool defaultYes, bool hasDefault = true);
+
+// One-key menu: keys are folded to upper case and read until one is in
+// `choices`; Enter gives `enterMeans` (ignored when 0); ESC gives 27 when
+// `escAllowed`. Extended keys are read whole and ignored.
+char readMenuKey(Console& con, std::string_view choices, char enterMeans, bool escAllowed = true);
+
+// Reads one key, both bytes of an extended key.
+KeyPress pauseForKey(Console& con);
+// A "... Press any key." text centred on the prompt row, one key, row cleared.
+void pauseWithPrompt(Console& con, std::string_view text, int role = highlighted);
+
+}  // namespace vk::screen

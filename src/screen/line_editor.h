@@ -1,0 +1,35 @@
+#pragma once
+// The one-line field editor every typed entry goes through.
+#include <string>
+#include <string_view>
+
+#include "screen/console.h"
+
+namespace vk::screen {
+
+// Characters no file name may hold.
+constexpr std::string_view fileNameRefusedChars = "*+=[];\",?/";
+// Digits only, for ranks and counts.
+constexpr std::string_view digitChars = "1234567890";
+
+struct EditOptions {
+  bool replaceOnType = false;
+  int maxLength = 80;
+  std::string_view allowedChars = {};  // empty: every printable character
+  std::string_view refusedChars = {};
+};
+
+// Edits `value` in place at the cursor. Returns true when the edit was
+// cancelled with ESC (the value then holds what was typed so far), false on
+// Enter. An initial value of exactly ESC or Enter returns cancelled at once
+// with an empty value (the pre-read first key of numeric fields).
+bool editLine(Console& con, std::string& value, const EditOptions& options);
+
+// The pre-read numeric entry: the first key has already been read by the
+// caller; it becomes the initial value of the field.
+bool editLineFromKey(Console& con, std::string& value, KeyPress first, const EditOptions& options);
+
+// Whole number in decimal with optional leading blanks and sign.
+bool parseWholeNumber(std::string_view text, long& out);
+
+}  // namespace vk::screen

@@ -1,0 +1,148 @@
+#include "shell/menu/program.h"
+
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "files/files_entries.h"
+#include "platform/file_system.h"
+#include "platform/printer.h"
+#include "platform/script_keys.h"
+#include "platform/signals.h"
+#include "platform/terminal.h"
+#include "shell/menu/main_menu.h"
+#include "shell/session.h"
+
+namespace vk {
+
+namespace {
+
+constexpr const char* kVersion = "Veskarot 6.0";
+
+void printUsage() {
+  std::printf(
+      "Usage: veskarot [--keys FILE [--screen-out FILE]] [--help] [--version]\n"
+      "\n"
+      "A tournament director for chess tournaments under the Swiss system.\n"
+      "Without options it runs in the terminal (at least 80 x 25).\n"
+      "\n"
+      "  --keys FILE        read the keys from a key script instead of the keyboard\n"
+      "  --screen-out FILE  with --keys: write the final screen to FILE as text\n"
+      "  --help             show this text\n"
+      "  --version          show the version\n"
+      "\n"
+      "Environment:\n"
+      "  %s   the printer: a device or file that printed listings and\n"
+      "                     form feeds are written to (e.g. /dev/usb/lp0). Unset: the\n"
+      "                     printer is not ready and printing says \"Printer error.\"\n"
+      "\n"
+      "Key scripts: text is typed as it stands; <Name> is a key, <Name*N> repeats it.\n"
+      "Key names:",
+      platform::kPrinterVariable);
+  int n = 0;
+  for (const auto& k : platform::keyNames()) std::printf("%s<%s>", n++ % 10 == 0 ? "\n  " : " ", k.name);
+  std::printf("\n");
+}
+
+struct Arguments {
+  std::string keysFile;
+  std::string screenOut;
+};
+
+// Returns -1 to go on, or an exit code.
+int parseArguments(int argc, char** argv, Arguments& a) {
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      printUsage();
+      return 0;
+    }
+    if (arg == "--version") {
+      std::printf("%s\n", kVersion);
+      return 0;
+    }
+    if ((arg == "--keys" || arg == "--screen-out") && i + 1 < argc) {
+      (arg == "--keys" ? a.keysFile : a.screenOut) = argv[++i];
+      continue;
+    }
+    std::fprintf(stderr, "veskarot: unknown option %s (try --help)\n", arg.c_str());
+    return 2;
+  }
+  if (!a.screenOut.empty() && a.keysFile.empty()) {
+    std::fprintf(stderr, "veskarot: --screen-out needs --keys\n");
+    return 2;
+  }
+  return -1;
+}
+
+void writeScreen(Session& s, const std::string& path) {
+  if (path.empty()) return;
+  std::ofstream out(path, std::ios::binary);
+  out << s.con().screenText();
+}
+
+// Runs the session until the director quits or the keys run out.
+int runSession(Session& s, const Arguments& a) {
+  try {
+    if (!showTitleScreen(s)) {
+      writeScreen(s, a.screenOut);
+      return 0;
+    }
+    files::announceRescueFile(s);
+    runMainMenu(s);
+  } catch (const platform::EndOfKeys&) {
+    // The script is over: the director walked away.
+  } catch (const platform::Terminated& t) {
+    if (!s.t().dataSaved && s.t().playerCount > 0) {
+      std::string rescued = files::rescueUnsavedData(s);
+      platform::restoreTerminal();
+      if (!rescued.empty()) std::fprintf(stderr, "veskarot: unsaved data written to %s\n", rescued.c_str());
+    }
+    writeScreen(s, a.screenOut);
+    return 128 + t.signal;
+  }
+  writeScreen(s, a.screenOut);
+  return 0;
+}
+
+}  // namespace
+
+int runProgram(int argc, char** argv) {
+  Arguments a;
+  if (int rc = parseArguments(argc, argv, a); rc >= 0) return rc;
+  platform::installTerminationHandlers();
+  platform::DevicePrinter printer(platform::DevicePrinter::pathFromEnvironment());
+
+  if (!a.keysFile.empty()) {
+    std::unique_ptr<platform::ScriptKeySource> keys;
+    try {
+      keys = std::make_unique<platform::ScriptKeySource>(platform::ScriptKeySource::fromFile(a.keysFile));
+    } catch (const platform::KeyScriptError& e) {
+      std::fprintf(stderr, "veskarot: %s\n", e.what());
+      return 2;
+    }
+    platform::NullDisplay display;
+    auto session = std::make_unique<Session>(*keys, display, printer);
+    session->con().setHeadless(true);
+    return runSession(*session, a);
+  }
+
+  std::unique_ptr<platform::Terminal> terminal = platform::Terminal::open();
+  if (!terminal) return 1;
+  int rc;
+  try {
+    auto session = std::make_unique<Session>(*terminal, *terminal, printer);
+    rc = runSession(*session, a);
+  } catch (const std::exception& e) {
+    platform::restoreTerminal();
+    std::fprintf(stderr, "veskarot: %s\n", e.what());
+    return 1;
+  }
+  terminal.reset();
+  return rc;
+}
+
+}  // namespace vk

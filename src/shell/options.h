@@ -1,0 +1,41 @@
+#pragma once
+// The director's preferences: not part of the tournament, not reset with it.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "screen/colours.h"
+
+namespace vk {
+
+struct Options {
+  std::int16_t ratingDifferenceLimit = 100;
+  std::int16_t defaultByeValue = 2;  // 2 full point, 1 half point, 0 none
+  std::int16_t byeStrictness = 1;    // 0 relaxed, 1 medium, 2 strict
+  bool autoResort = true;
+  bool teamTotals = false;
+  bool pairNumbering = false;
+  bool extraSpacing = false;
+  bool crossTableLines = false;
+  bool pageEject = false;
+  std::int16_t linesPerPage = 66;
+  std::int16_t usableLines = 61;
+  std::int16_t crossTableSort = 0;  // 0 pair numbers, 1 alphabetical, 2 standings
+  screen::ColourSettings colours;
+
+  void setLinesPerPage(std::int16_t n) {
+    linesPerPage = n;
+    usableLines = std::int16_t(n - 5);
+  }
+};
+
+// Names most recently saved or typed at the retrieve prompt, newest first.
+struct RecentFileNames {
+  std::array<std::string, 10> name{};
+  int count = 0;
+  void remember(const std::string& n);
+};
+
+Options optionDefaults(const screen::DisplayPalette& palette);
+
+}  // namespace vk

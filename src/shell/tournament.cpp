@@ -1,0 +1,55 @@
+#include "shell/tournament.h"
+
+#include "shell/ranks.h"
+
+namespace vk {
+
+bool Tournament::inByeList(int rank) const {
+  if (rank < 1) return false;
+  for (int i = 1; i <= kMaxByes; ++i)
+    if (byeList[std::size_t(i)] == rank) return true;
+  return false;
+}
+
+void resetTournamentData(Tournament& t, int coinToss) {
+  t = Tournament{};
+  t.reservedHeaderWord = 0;
+  t.coinToss = std::int16_t(coinToss);
+  for (int i = 1; i <= kMaxPlayers; ++i) t.alphabeticalIndex[std::size_t(i)] = std::int16_t(i);
+  t.roundComplete = true;
+  t.dataSaved = true;
+}
+
+void startRoundLists(Tournament& t) {
+  t.byeList.fill(0);
+  t.byeListNext = 1;
+  t.byeCount = 0;
+  t.nextPairingLineSaved = t.nextPairingLine;
+  t.nextPairingLine = 1;
+}
+
+void updateRoundComplete(Tournament& t) {
+  t.roundComplete = t.roundsPaired <= 0 ||
+                    t.playerCount + t.reenteredCount - 2 * t.resultsEntered - t.byeCount - t.withdrawnCount -
+                            t.lateEntryCount <=
+                        0;
+}
+
+void sortRosterByRating(Tournament& t) {
+  if (t.roundsPaired > 0) return;
+  t.rosterSorted = true;
+  int n = t.playerCount;
+  // This exact Shell sort fixes where equal ratings land, and so the ranks.
+  for (int gap = n / 2; gap > 0; gap /= 2) {
+    for (int i = gap + 1; i <= n; ++i) {
+      for (int j = i - gap; j > 0; j -= gap) {
+        if (t.at(j).rating < t.at(j + gap).rating)
+          std::swap(t.at(j), t.at(j + gap));
+        else
+          break;
+      }
+    }
+  }
+}
+
+}  // namespace vk
