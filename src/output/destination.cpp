@@ -53,7 +53,7 @@ ReportFile openTextDestination(Session& s, const std::string& cancelMessage) {
     s.messageLine = cancelMessage;
     return {};
   }
-  ReportFile f = ReportFile::toTextFile(name, append);
+  ReportFile f = ReportFile::toTextFile(name, append, s.textFiles);
   if (!f.isOpen()) s.messageLine = "I/O failure.";
   return f;
 }

@@ -12,6 +12,7 @@ ReportFile& ReportFile::operator=(ReportFile&& o) noexcept {
     printer_ = o.printer_;
     file_ = o.file_;
     failed_ = o.failed_;
+    encoding_ = o.encoding_;
     o.kind_ = Kind::Closed;
     o.file_ = nullptr;
   }
@@ -33,8 +34,9 @@ ReportFile ReportFile::toPrinter(platform::Printer& printer) {
   return f;
 }
 
-ReportFile ReportFile::toTextFile(const std::string& name, bool append) {
+ReportFile ReportFile::toTextFile(const std::string& name, bool append, platform::TextEncoding encoding) {
   ReportFile f;
+  f.encoding_ = encoding;
   f.file_ = std::fopen(name.c_str(), append ? "ab" : "wb");
   if (f.file_) f.kind_ = Kind::Text;
   return f;
@@ -55,7 +57,7 @@ void ReportFile::write(std::string_view text) {
       if (!printer_->write(text)) failed_ = true;
       break;
     case Kind::Text: {
-      std::string utf8 = platform::cp437ToUtf8(text);
+      std::string utf8 = platform::cp437ToTextFile(text, encoding_);
       if (std::fwrite(utf8.data(), 1, utf8.size(), file_) != utf8.size()) failed_ = true;
       break;
     }

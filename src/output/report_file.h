@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/cp437.h"
 #include "platform/printer.h"
 #include "screen/console.h"
 
@@ -23,7 +24,8 @@ class ReportFile {
 
   static ReportFile toScreen(screen::Console& con);
   static ReportFile toPrinter(platform::Printer& printer);  // not open() when the printer fails
-  static ReportFile toTextFile(const std::string& name, bool append);
+  static ReportFile toTextFile(const std::string& name, bool append,
+                               platform::TextEncoding encoding = platform::TextEncoding::Utf8);
 
   bool isOpen() const { return kind_ != Kind::Closed; }
   DumpDestination destination() const;
@@ -42,6 +44,7 @@ class ReportFile {
   platform::Printer* printer_ = nullptr;
   std::FILE* file_ = nullptr;
   bool failed_ = false;
+  platform::TextEncoding encoding_ = platform::TextEncoding::Utf8;
 };
 
 }  // namespace vk::output

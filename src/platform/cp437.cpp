@@ -111,4 +111,24 @@ std::string utf8ToCp437(std::string_view s) {
   return out;
 }
 
+bool isValidUtf8(std::string_view s) {
+  for (std::size_t i = 0; i < s.size();) {
+    unsigned char c = s[i];
+    int len = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
+    if (len == 0 || (len == 2 && c < 0xC2) || i + std::size_t(len) > s.size()) return false;
+    for (int k = 1; k < len; ++k)
+      if ((static_cast<unsigned char>(s[i + std::size_t(k)]) & 0xC0) != 0x80) return false;
+    i += std::size_t(len);
+  }
+  return true;
+}
+
+std::string textFileToCp437(std::string_view bytes) {
+  return isValidUtf8(bytes) ? utf8ToCp437(bytes) : std::string(bytes);
+}
+
+std::string cp437ToTextFile(std::string_view cp437, TextEncoding encoding) {
+  return encoding == TextEncoding::Utf8 ? cp437ToUtf8(cp437) : std::string(cp437);
+}
+
 }  // namespace vk::platform

@@ -12,4 +12,13 @@ std::string cp437ToUtf8(std::string_view cp437);
 std::string utf8ToCp437(std::string_view utf8);
 void appendUtf8(std::string& out, char32_t cp);
 
+// Text files the program reads may be UTF-8 or code page 437: valid UTF-8
+// is decoded, anything else is taken as code page 437 as it stands.
+bool isValidUtf8(std::string_view bytes);
+std::string textFileToCp437(std::string_view bytes);
+
+// How text files are written: UTF-8 unless the program runs with --cp437.
+enum class TextEncoding { Utf8, Cp437 };
+std::string cp437ToTextFile(std::string_view cp437, TextEncoding encoding);
+
 }  // namespace vk::platform

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -12,49 +13,69 @@ namespace vk::platform {
 
 namespace {
 
-void addNamed(std::deque<KeyPress>& keys, std::string_view token) {
-  int repeat = 1;
-  if (auto star = token.find('*'); star != std::string_view::npos) {
-    std::string count(token.substr(star + 1));
-    try {
-      repeat = std::stoi(count);
-    } catch (const std::exception&) {
-      throw KeyScriptError("bad repeat count in <" + std::string(token) + ">");
-    }
-    if (repeat < 0 || repeat > 100000) throw KeyScriptError("bad repeat count in <" + std::string(token) + ">");
-    token = token.substr(0, star);
-  }
-  KeyPress k;
-  if (token == "Hold") {
-    k = kHoldKey;
-  } else if (auto named = keyByName(token)) {
-    k = *named;
-  } else {
-    throw KeyScriptError("unknown key <" + std::string(token) + ">");
-  }
-  for (int i = 0; i < repeat; ++i) keys.push_back(k);
+std::string lower(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+std::optional<KeyPress> keyByNameIgnoringCase(std::string_view name) {
+  std::string n = lower(name);
+  for (const KeyName& k : keyNames())
+    if (lower(k.name) == n) return k.key;
+  return std::nullopt;
+}
+
+int parseRepeat(const std::string& count, int line) {
+  bool digits = !count.empty() && count.size() <= 6 &&
+                std::all_of(count.begin(), count.end(), [](char c) { return c >= '0' && c <= '9'; });
+  if (!digits) throw KeyScriptError("key script line " + std::to_string(line) + ": bad count *" + count);
+  return std::stoi(count);
 }
 
 }  // namespace
 
 ScriptKeySource ScriptKeySource::fromText(std::string_view script) {
   ScriptKeySource src;
-  std::istringstream in{std::string(script)};
-  std::string line;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (!line.empty() && line[0] == '#') continue;
-    std::string cp = utf8ToCp437(line);
-    for (std::size_t i = 0; i < cp.size(); ++i) {
-      if (cp[i] == '<') {
-        std::size_t close = cp.find('>', i + 1);
-        if (close == std::string::npos) throw KeyScriptError("unclosed < in key script");
-        addNamed(src.keys_, std::string_view(cp).substr(i + 1, close - i - 1));
-        i = close;
-      } else {
-        src.keys_.push_back(plainKey(static_cast<unsigned char>(cp[i])));
-      }
+  std::string cp = utf8ToCp437(script);
+  int line = 1;
+  for (std::size_t i = 0; i < cp.size(); ++i) {
+    char c = cp[i];
+    if (c == '\n') {
+      ++line;
+      continue;
     }
+    if (c == '\r') continue;
+    if (c != '<') {
+      src.items_.push_back({Kind::Key, plainKey(static_cast<unsigned char>(c))});
+      continue;
+    }
+    if (i + 1 < cp.size() && cp[i + 1] == '<') {
+      src.items_.push_back({Kind::Key, plainKey('<')});
+      ++i;
+      continue;
+    }
+    std::size_t close = cp.find('>', i + 1);
+    if (close == std::string::npos)
+      throw KeyScriptError("key script line " + std::to_string(line) + ": '<' without '>'");
+    std::string token = cp.substr(i + 1, close - i - 1);
+    line += int(std::count(token.begin(), token.end(), '\n'));
+    i = close;
+    if (!token.empty() && token[0] == '#') continue;
+    std::string name = token;
+    int repeat = 1;
+    if (auto star = token.find('*'); star != std::string::npos) {
+      repeat = parseRepeat(token.substr(star + 1), line);
+      name = token.substr(0, star);
+    }
+    std::string n = lower(name);
+    Item item{Kind::Key, {}};
+    if (n == "snap") item.kind = Kind::Snap;
+    else if (n == "ahead") item.kind = Kind::Ahead;
+    else if (n == "hold") item.kind = Kind::Hold;
+    else if (auto k = keyByNameIgnoringCase(name)) item.key = *k;
+    else throw KeyScriptError("key script line " + std::to_string(line) + ": unknown key <" + name + ">");
+    for (int r = 0; r < repeat; ++r) src.items_.push_back(item);
   }
   return src;
 }
@@ -67,18 +88,53 @@ ScriptKeySource ScriptKeySource::fromFile(const std::string& path) {
   return fromText(all.str());
 }
 
-KeyPress ScriptKeySource::next() {
-  throwIfTerminated();
-  if (keys_.empty()) throw EndOfKeys{};
-  KeyPress k = keys_.front();
-  keys_.pop_front();
-  if (k == kHoldKey) {
-    for (;;) {  // only a signal ends the program now
-      pause();
-      throwIfTerminated();
+void ScriptKeySource::append(ScriptKeySource&& more) {
+  for (auto& item : more.items_) items_.push_back(item);
+}
+
+void ScriptKeySource::skipMarkers() {
+  while (!items_.empty() && items_.front().kind != Kind::Key) {
+    Item item = items_.front();
+    items_.pop_front();
+    switch (item.kind) {
+      case Kind::Snap:
+        if (snap_) snap_();
+        break;
+      case Kind::Ahead:
+        nextIsAhead_ = true;
+        break;
+      case Kind::Hold:
+        for (;;) {  // only a signal ends the program now
+          pause();
+          throwIfTerminated();
+        }
+      case Kind::Key:
+        break;
     }
   }
+}
+
+KeyPress ScriptKeySource::next() {
+  throwIfTerminated();
+  skipMarkers();
+  if (items_.empty()) throw EndOfKeys{};
+  KeyPress k = items_.front().key;
+  items_.pop_front();
+  nextIsAhead_ = false;
   return k;
+}
+
+bool ScriptKeySource::keyWaiting() {
+  // Markers before the next key (an <ahead> among them) are taken now.
+  while (!items_.empty() && items_.front().kind == Kind::Ahead) {
+    items_.pop_front();
+    nextIsAhead_ = true;
+  }
+  return nextIsAhead_ && !items_.empty() && items_.front().kind == Kind::Key;
+}
+
+std::size_t ScriptKeySource::remaining() const {
+  return std::size_t(std::count_if(items_.begin(), items_.end(), [](const Item& i) { return i.kind == Kind::Key; }));
 }
 
 }  // namespace vk::platform

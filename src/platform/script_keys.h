@@ -1,12 +1,16 @@
 #pragma once
 // Keys read from a key script, so whole dialogs run without a terminal.
 //
-// Script syntax: text is typed as it stands (UTF-8, converted to code page
-// 437); <Name> is a named key (see keyNames()), <Name*N> repeats it N times;
-// <lt> types '<'. Line ends are not keys, and a line starting with '#' is a
-// comment. <Hold> stops the script and waits until the program is ended from
-// outside (used to test what happens on a signal).
+// Script syntax (UTF-8): every character is typed as that key, except that
+// line ends (CR, LF) type nothing and <...> names a key (names are
+// case-insensitive, see keyNames()): <Enter>, <F5>, <S-F5>, <C-End>, <C-W> ...
+// A count repeats a key: <Down*20>. << types '<'. <# any text> is a comment.
+// <snap> appends the current screen to the screen file. <ahead> marks the
+// next key as typed ahead, so a "key waiting" test sees it (ESC aborting a
+// listing); no other key counts as waiting. <hold> stops reading and waits
+// until the program is ended from outside.
 #include <deque>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -23,17 +27,23 @@ class ScriptKeySource : public KeySource {
   static ScriptKeySource fromText(std::string_view script);  // throws KeyScriptError
   static ScriptKeySource fromFile(const std::string& path);  // throws KeyScriptError
 
-  KeyPress next() override;
-  bool keyWaiting() override { return false; }  // listings never see a stray ESC
-  std::size_t remaining() const { return keys_.size(); }
-  void push(KeyPress k) { keys_.push_back(k); }
+  KeyPress next() override;  // throws EndOfKeys when the script is used up
+  bool keyWaiting() override;
+  std::size_t remaining() const;
+  void append(ScriptKeySource&& more);
+  // Called for every <snap> the script reaches.
+  void onSnap(std::function<void()> f) { snap_ = std::move(f); }
 
  private:
-  struct Entry;
-  std::deque<KeyPress> keys_;
+  enum class Kind { Key, Snap, Ahead, Hold };
+  struct Item {
+    Kind kind;
+    KeyPress key;
+  };
+  void skipMarkers();
+  std::deque<Item> items_;
+  bool nextIsAhead_ = false;
+  std::function<void()> snap_;
 };
-
-// The marker <Hold> leaves in the queue.
-constexpr KeyPress kHoldKey{true, 0x7fff};
 
 }  // namespace vk::platform

@@ -151,7 +151,6 @@ std::string Console::screenText() const {
       unsigned char c = video_.at(col, row).ch;
       platform::appendUtf8(line, c == 0 ? U' ' : platform::cp437ToUnicode(c));
     }
-    while (!line.empty() && line.back() == ' ') line.pop_back();
     out += line;
     out += '\n';
   }

@@ -83,7 +83,7 @@ class Console {
   SavedRows saveRows() const;
   void restoreRows(const SavedRows& rows);
 
-  // The screen as text (UTF-8, one line per row, trailing blanks removed).
+  // The screen as text: 25 lines of exactly 80 characters, in UTF-8.
   std::string screenText() const;
   std::string rowText(int row) const;  // code page 437, all 80 columns
 

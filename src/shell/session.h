@@ -5,6 +5,7 @@
 #include <random>
 #include <string>
 
+#include "platform/cp437.h"
 #include "platform/keys.h"
 #include "platform/printer.h"
 #include "platform/video_buffer.h"
@@ -47,6 +48,7 @@ class Session {
   RecentFileNames recentFiles;
   screen::DisplayPalette palette;
   int rosterPage = 1;
+  platform::TextEncoding textFiles = platform::TextEncoding::Utf8;  // --cp437 writes raw code page 437
   MenuState menu;
 
   // A fresh coin toss: 0 or 1.

@@ -20,8 +20,7 @@ TestSession::TestSession(std::string_view keys, std::string printerPath)
 }
 
 void TestSession::keys(std::string_view script) {
-  platform::ScriptKeySource more = platform::ScriptKeySource::fromText(script);
-  while (more.remaining() > 0) keys_.push(more.next());
+  keys_.append(platform::ScriptKeySource::fromText(script));
 }
 
 std::string TestSession::row(int r) const {

@@ -5,6 +5,7 @@
 #include <exception>
 #include <fstream>
 #include <memory>
+#include <random>
 #include <string>
 
 #include "files/files_entries.h"
@@ -24,13 +25,15 @@ constexpr const char* kVersion = "Veskarot 6.0";
 
 void printUsage() {
   std::printf(
-      "Usage: veskarot [--keys FILE [--screen-out FILE]] [--help] [--version]\n"
+      "Usage: veskarot [--keys FILE [--screen-out FILE] [--seed N]] [--cp437] [--help] [--version]\n"
       "\n"
       "A tournament director for chess tournaments under the Swiss system.\n"
       "Without options it runs in the terminal (at least 80 x 25).\n"
       "\n"
       "  --keys FILE        read the keys from a key script instead of the keyboard\n"
-      "  --screen-out FILE  with --keys: write the final screen to FILE as text\n"
+      "  --screen-out FILE  with --keys: write the final screen (and every <snap>) to FILE\n"
+      "  --seed N           seed the random generator (the first-round coin toss)\n"
+      "  --cp437            write text files in code page 437 instead of UTF-8\n"
       "  --help             show this text\n"
       "  --version          show the version\n"
       "\n"
@@ -39,7 +42,10 @@ void printUsage() {
       "                     form feeds are written to (e.g. /dev/usb/lp0). Unset: the\n"
       "                     printer is not ready and printing says \"Printer error.\"\n"
       "\n"
-      "Key scripts: text is typed as it stands; <Name> is a key, <Name*N> repeats it.\n"
+      "Key scripts: text is typed as it stands, line ends type nothing; <Name> is a key,\n"
+      "<Name*N> repeats it, << types '<', <# text> is a comment, <snap> saves the screen,\n"
+      "<ahead> makes the next key typed ahead, <hold> waits for a signal.\n"
+      "Exit status with --keys: 0 ended by itself, 3 script used up, 2 bad script.\n"
       "Key names:",
       platform::kPrinterVariable);
   int n = 0;
@@ -50,7 +56,12 @@ void printUsage() {
 struct Arguments {
   std::string keysFile;
   std::string screenOut;
+  bool haveSeed = false;
+  std::uint32_t seed = 0;
+  bool cp437 = false;
 };
+
+constexpr int kExitScriptUsedUp = 3;
 
 // Returns -1 to go on, or an exit code.
 int parseArguments(int argc, char** argv, Arguments& a) {
@@ -63,6 +74,21 @@ int parseArguments(int argc, char** argv, Arguments& a) {
     if (arg == "--version") {
       std::printf("%s\n", kVersion);
       return 0;
+    }
+    if (arg == "--cp437") {
+      a.cp437 = true;
+      continue;
+    }
+    if (arg == "--seed" && i + 1 < argc) {
+      char* end = nullptr;
+      unsigned long v = std::strtoul(argv[++i], &end, 10);
+      if (!end || *end != 0) {
+        std::fprintf(stderr, "veskarot: --seed needs a number\n");
+        return 2;
+      }
+      a.haveSeed = true;
+      a.seed = std::uint32_t(v);
+      continue;
     }
     if ((arg == "--keys" || arg == "--screen-out") && i + 1 < argc) {
       (arg == "--keys" ? a.keysFile : a.screenOut) = argv[++i];
@@ -80,7 +106,7 @@ int parseArguments(int argc, char** argv, Arguments& a) {
 
 void writeScreen(Session& s, const std::string& path) {
   if (path.empty()) return;
-  std::ofstream out(path, std::ios::binary);
+  std::ofstream out(path, std::ios::binary | std::ios::app);
   out << s.con().screenText();
 }
 
@@ -94,7 +120,9 @@ int runSession(Session& s, const Arguments& a) {
     files::announceRescueFile(s);
     runMainMenu(s);
   } catch (const platform::EndOfKeys&) {
-    // The script is over: the director walked away.
+    // The program asked for a key the script does not have.
+    writeScreen(s, a.screenOut);
+    return kExitScriptUsedUp;
   } catch (const platform::Terminated& t) {
     if (!s.t().dataSaved && s.t().playerCount > 0) {
       std::string rescued = files::rescueUnsavedData(s);
@@ -106,6 +134,10 @@ int runSession(Session& s, const Arguments& a) {
   }
   writeScreen(s, a.screenOut);
   return 0;
+}
+
+std::uint32_t seedFor(const Arguments& a) {
+  return a.haveSeed ? a.seed : std::random_device{}();
 }
 
 }  // namespace
@@ -125,8 +157,13 @@ int runProgram(int argc, char** argv) {
       return 2;
     }
     platform::NullDisplay display;
-    auto session = std::make_unique<Session>(*keys, display, printer);
+    auto session = std::make_unique<Session>(*keys, display, printer, seedFor(a));
     session->con().setHeadless(true);
+    session->textFiles = a.cp437 ? platform::TextEncoding::Cp437 : platform::TextEncoding::Utf8;
+    if (!a.screenOut.empty()) {
+      std::ofstream(a.screenOut, std::ios::binary | std::ios::trunc);
+      keys->onSnap([&] { writeScreen(*session, a.screenOut); });
+    }
     return runSession(*session, a);
   }
 
@@ -134,7 +171,8 @@ int runProgram(int argc, char** argv) {
   if (!terminal) return 1;
   int rc;
   try {
-    auto session = std::make_unique<Session>(*terminal, *terminal, printer);
+    auto session = std::make_unique<Session>(*terminal, *terminal, printer, seedFor(a));
+    session->textFiles = a.cp437 ? platform::TextEncoding::Cp437 : platform::TextEncoding::Utf8;
     rc = runSession(*session, a);
   } catch (const std::exception& e) {
     platform::restoreTerminal();
