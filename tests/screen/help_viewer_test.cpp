@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/script_keys.h"
+#include "screen/console.h"
+#include "screen/help_viewer.h"
+#include "testkit/test_session.h"
+
+namespace vk::screen {
+namespace {
+
+struct Viewer {
+  std::string path;
+  platform::ScriptKeySource keys;
+  platform::NullDisplay display;
+  ColourSettings colours = resetColourSettings(colourPalette());
+  Console con;
+  std::vector<std::string> snaps;
+
+  Viewer(int lines, std::string_view script, int lineLength = 10)
+      : keys(platform::ScriptKeySource::fromText(script)), con(keys, display, colours) {
+    path = testing::freshDirectory("help") + "/veskintr.doc";
+    std::ofstream out(path);
+    for (int i = 1; i <= lines; ++i) {
+      std::string line = "line " + std::to_string(i);
+      line.resize(std::size_t(std::max<int>(lineLength, int(line.size()))), '.');
+      out << line << "\r\n";
+    }
+    keys.onSnap([this] { snaps.push_back(con.rowText(25) + con.rowText(1) + con.rowText(24)); });
+  }
+};
+
+std::string statusOf(const std::string& snap) { return snap.substr(0, 80); }
+std::string firstLineOf(const std::string& snap) { return snap.substr(80, 80); }
+
+TEST(HelpViewer, PagesWrapBetweenTheFirstAndTheTwentyFirst) {
+  Viewer v(30, "<snap><PgDn><snap><PgDn><snap><End><snap><PgDn><snap><PgUp><snap><Home><snap><Esc>");
+  EXPECT_EQ(showHelpDocument(v.con, v.path), std::string(57, ' '));
+  ASSERT_EQ(v.snaps.size(), 7u);
+  const char* pages[] = {"1", "2", "3", "21", "1", "21", "1"};
+  for (std::size_t i = 0; i < 7; ++i)
+    EXPECT_EQ(statusOf(v.snaps[i]).substr(0, 80).find("  ---Page " + std::string(pages[i]) + "---            PgUp/PgDn"
+                                                      "   Home = Top   End = Bottom   ESC = Quit"),
+              0u)
+        << i;
+  EXPECT_EQ(firstLineOf(v.snaps[0]).substr(0, 10), "line 1....");
+  EXPECT_EQ(v.snaps[0].substr(160, 10), "line 24...");  // row 24 is the page's last line
+  EXPECT_EQ(firstLineOf(v.snaps[1]).substr(0, 10), "line 25...");
+  EXPECT_EQ(v.snaps[1].substr(160, 10), "          ");  // a 30-line document: 6 lines on page 2
+  EXPECT_EQ(firstLineOf(v.snaps[3]), std::string(80, ' '));  // page 21 of a short document is empty
+}
+
+TEST(HelpViewer, EnterTurnsThePageAndOtherKeysKeepIt) {
+  Viewer v(60, "<Enter>x<F3><snap><Esc>");
+  showHelpDocument(v.con, v.path);
+  ASSERT_EQ(v.snaps.size(), 1u);
+  EXPECT_NE(statusOf(v.snaps[0]).find("---Page 2---"), std::string::npos);
+}
+
+TEST(HelpViewer, LongLinesAreCutAt80) {
+  Viewer v(1, "<snap><Esc>", 100);
+  showHelpDocument(v.con, v.path);
+  EXPECT_EQ(firstLineOf(v.snaps[0]), "line 1" + std::string(74, '.'));
+  EXPECT_EQ(v.con.video().at(1, 2).ch, ' ');  // the cut rest does not spill onto row 2
+}
+
+TEST(HelpViewer, AMissingDocumentIsNamed) {
+  Viewer v(1, "");
+  EXPECT_EQ(showHelpDocument(v.con, ""), "Cannot find veskintr.doc.");
+}
+
+}  // namespace
+}  // namespace vk::screen
