@@ -1,0 +1,59 @@
+#include "reports/cross_table.h"
+
+#include "reports/listing_text.h"
+#include "reports/tie_breaks.h"
+#include "shell/ranks.h"
+
+namespace vk::reports {
+
+namespace {
+Table1<std::int16_t, kMaxPlayers> crossTableOrder{};
+}
+
+void prepareCrossTable(Session& s) {
+  Tournament& t = s.t();
+  if (s.opt().autoResort && !t.rosterSorted) {
+    sortRosterByRating(t);
+    rebuildAlphabeticalIndex(t);
+  }
+  if (s.opt().crossTableSort == 2) sortStandingsByScore(t);
+  for (int i = 1; i <= t.playerCount; ++i) {
+    std::size_t k = std::size_t(i);
+    switch (s.opt().crossTableSort) {
+      case 1: crossTableOrder[k] = t.alphabeticalIndex[k]; break;
+      case 2: crossTableOrder[k] = t.standingsOrder[k]; break;
+      default: crossTableOrder[k] = std::int16_t(i); break;
+    }
+  }
+}
+
+int crossTablePlayer(int position) { return crossTableOrder[std::size_t(position)]; }
+
+std::string crossPairingCell(const Tournament& t, int rank, int round) {
+  const RoundEntry& e = t.at(rank).round(round);
+  if (e.resultCode == 'B' || e.resultCode == 'H') return "bye   ";
+  if (e.opponent == 0) return "----  ";
+  int colour = t.doubleBlitz ? 10 : e.colour;
+  return colourLetter(colour) + number(e.opponent, 3) + "  ";
+}
+
+std::string crossScoreCell(const Tournament& t, int rank, int round) {
+  const PlayerRecord& p = t.at(rank);
+  int halves = p.cumulative[std::size_t(round)];
+  char code = p.round(round).resultCode;
+  if (code == 'F' || code == 'X' || code == 'Z')
+    return code + halfPoints(halves, 3) + (halves < 20 ? "  " : " ");
+  return halfPoints(halves, 4) + "  ";
+}
+
+std::string crossNameColumns(const Tournament& t, int rank) {
+  return number(rank, 3) + " " + paddedName(t, rank, '.');
+}
+
+std::string crossRatingColumns(const Tournament& t, int rank) {
+  const PlayerRecord& p = t.at(rank);
+  std::string text = (p.rating > 0 && !isEstimated(p.status)) ? "    " + number(p.rating, 4) + "   " : "    unr.   ";
+  return text + p.memberId.str() + " " + teamCodeText(p) + " ";
+}
+
+}  // namespace vk::reports

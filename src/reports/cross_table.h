@@ -1,0 +1,22 @@
+#pragma once
+// The cross table: two lines per player, the pairings of every paired round
+// and the running score after every completed round. Numbers are always
+// pair numbers.
+#include <string>
+
+#include "shell/session.h"
+
+namespace vk::reports {
+
+// Re-ranks by rating before round 1 when asked to, then fills the order of
+// the listing (position to pair number) by the `crossTableSort` option.
+void prepareCrossTable(Session& s);
+int crossTablePlayer(int position);
+
+std::string crossPairingCell(const Tournament& t, int rank, int round);
+std::string crossScoreCell(const Tournament& t, int rank, int round);
+// The first 24 columns of each line.
+std::string crossNameColumns(const Tournament& t, int rank);
+std::string crossRatingColumns(const Tournament& t, int rank);
+
+}  // namespace vk::reports

@@ -1,0 +1,27 @@
+#pragma once
+// The small text pieces every listing is built from, kept in one place so
+// that the standings, the cross table and the team totals agree.
+#include <string>
+
+#include "shell/tournament.h"
+
+namespace vk::reports {
+
+// The player's name followed by copies of `fill` up to 20 characters.
+std::string paddedName(const Tournament& t, int rank, char fill);
+// 1 W, -1 B, 0 '-', 10 blank (double blitz has no colours).
+char colourLetter(int colour);
+// A team code in the roster's 3-column form.
+std::string teamCodeText(const PlayerRecord& p);
+// The rating right-aligned in 4, or "unr." for an unrated or estimated one.
+std::string ratingText(const PlayerRecord& p);
+// A number right-aligned in `width`.
+std::string number(long value, int width);
+// Half-points as points, right-aligned in `width` with `decimals` decimals.
+std::string halfPoints(long halves, int width, int decimals = 1);
+// W D L $ & are games played; everything else is not.
+bool isPlayedGame(char code);
+// A fixed-width string of `count` copies of `ch` (no 80-column cap).
+std::string run(int count, char ch);
+
+}  // namespace vk::reports

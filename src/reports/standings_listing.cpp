@@ -1,0 +1,199 @@
+#include "reports/standings_listing.h"
+
+#include "output/destination.h"
+#include "reports/listing_pager.h"
+#include "reports/listing_text.h"
+#include "reports/tie_breaks.h"
+#include "screen/dialogs.h"
+
+namespace vk::reports {
+
+using namespace screen;
+
+namespace {
+
+constexpr int kLinesPerPage = 22;
+
+std::string nameHeader(const Tournament& t) {
+  return std::string("    Name                ") + (t.teamStyle ? "team " : "rtng ");
+}
+
+int playerAt(const Tournament& t, int position) { return t.standingsOrder[std::size_t(position)]; }
+
+}  // namespace
+
+std::string standingsLineStart(Session& s, int position) {
+  const Tournament& t = s.t();
+  int rank = playerAt(t, position);
+  const PlayerRecord& p = t.at(rank);
+  std::string line = number(s.opt().pairNumbering ? rank : position, 3) + " " + paddedName(t, rank, '.');
+  line += (t.teamStyle ? " " + teamCodeText(p) : ratingText(p)) + " ";
+  return line;
+}
+
+std::string standingsRoundCell(Session& s, int rank, int round) {
+  const Tournament& t = s.t();
+  const RoundEntry& e = t.at(rank).round(round);
+  char code = e.resultCode == 0 ? ' ' : e.resultCode;
+  if (!isPlayedGame(code) || e.opponent <= 0) return std::string(1, code) + "---  ";
+  int shown = s.opt().pairNumbering ? e.opponent : standingsPosition(t, e.opponent);
+  return std::string(1, code) + number(shown, 3) + "  ";
+}
+
+std::string tieBreakText(Session& s, int rank, int width) {
+  long value = s.t().tieBreakValue[std::size_t(rank)];
+  char method = s.reports.tieBreakMethod;
+  if (method == 'A' || method == 'P') return number(roundHalfAwayFromZero(double(value) / 2.0), width);
+  return halfPoints(value, width);
+}
+
+// ---- The screen listing -------------------------------------------------
+
+namespace {
+
+struct StandingsScreen {
+  Session& s;
+  bool secondHalf = false;
+
+  int firstRound() const { return secondHalf ? 8 : 1; }
+  int lastRound() const {
+    int done = s.t().roundsCompleted;
+    return secondHalf ? done : std::min(done, 7);
+  }
+
+  void drawHeader() {
+    Console& con = s.con();
+    con.setRegion(regions::fullScreen);
+    con.selectColourRole(header);
+    std::string text = nameHeader(s.t());
+    text += secondHalf ? "rd8   rd9   rd10  rd11  rd12  rd13  rd14" : "rd1   rd2   rd3   rd4   rd5   rd6   rd7 ";
+    text += s.reports.tieBreaksShown ? "  TOT  Brks" : "  TOT      ";
+    showAt(con, text, 1, 1);
+    con.selectColourRole(normal);
+  }
+
+  void drawHelpRow() {
+    Console& con = s.con();
+    const Tournament& t = s.t();
+    std::string help = t.roundsPaired > 7 ? "Pgup/Pgdn    Tab - Toggle Rounds    ESC - Main menu     "
+                                          : "Pgup/Pgdn     ESC - Main menu      ";
+    if (t.doubleBlitz) help += std::string("$ = 2, & = 1") + kHalfSign;
+    con.selectColourRole(header);
+    showPrompt(con, centreText(help));
+    con.selectColourRole(normal);
+  }
+
+  std::string line(int position) {
+    const Tournament& t = s.t();
+    int rank = playerAt(t, position);
+    std::string text = standingsLineStart(s, position);
+    if (t.roundsCompleted == 0) return text;
+    int last = lastRound();
+    for (int r = firstRound(); r <= last; ++r) text += standingsRoundCell(s, rank, r);
+    if (last >= firstRound()) text.pop_back();  // the step back after the last cell
+    text += run(6 * ((14 - std::max(last, firstRound() - 1)) % 7), ' ');
+    text += halfPoints(t.at(rank).cumulative[std::size_t(t.roundsCompleted)], 4);
+    if (s.reports.tieBreaksShown) text += tieBreakText(s, rank, 6);
+    return text;
+  }
+
+  void drawPage(int page) {
+    Console& con = s.con();
+    con.setRegion(Region{1, 2, 80, 24});
+    con.clearScreen();
+    con.setRegion(regions::fullScreen);
+    int first = page * kLinesPerPage + 1;
+    for (int k = 0; k < kLinesPerPage && first + k <= s.t().playerCount; ++k)
+      con.writeAt(1, 2 + k, line(first + k));
+  }
+};
+
+}  // namespace
+
+void showStandings(Session& s) {
+  s.messageLine = kBlankMessage;
+  if (s.t().playerCount == 0) {
+    s.messageLine = "No players registered.";
+    return;
+  }
+  Console& con = s.con();
+  StandingsScreen view{s};
+  view.drawHeader();
+  view.drawHelpRow();
+  PagerSettings settings;
+  settings.itemCount = s.t().playerCount;
+  settings.perPage = kLinesPerPage;
+  settings.tabToggles = s.t().roundsCompleted > 7;
+  runListingPager(
+      s, settings, [&](int page) { view.drawPage(page); },
+      [&](int page) {
+        view.secondHalf = !view.secondHalf;
+        view.drawHeader();
+        view.drawPage(page);
+      });
+  con.setRegion(regions::fullScreen);
+  s.messageLine = kBlankMessage;
+}
+
+// ---- The dump -----------------------------------------------------------
+
+namespace {
+
+void dumpHeading(Session& s, output::Listing& listing, output::ReportFile& out) {
+  const Tournament& t = s.t();
+  if (s.opt().pageEject) out.formFeed();
+  listing.line();
+  listing.line();
+  listing.line(centreText(t.title.view()));
+  listing.line();
+  std::string heading = (s.reports.sortByTeam ? "Listings by Team : " : "Standings : ") + t.tournamentName;
+  listing.line(centreText(heading));
+  listing.line();
+  listing.line();
+  std::string columns = nameHeader(t);
+  for (int r = 1; r <= t.roundsCompleted; ++r) columns += "rd" + number(r, 2) + "  ";
+  columns += s.reports.tieBreaksShown ? " TOT Brks" : " TOT";
+  listing.line(columns);
+  listing.line();
+  listing.lineCounter = 9;
+}
+
+std::string dumpLine(Session& s, int position) {
+  const Tournament& t = s.t();
+  int rank = playerAt(t, position);
+  std::string text = standingsLineStart(s, position);
+  for (int r = 1; r <= t.roundsCompleted; ++r) text += standingsRoundCell(s, rank, r);
+  if (t.roundsCompleted > 0) {
+    text += halfPoints(t.at(rank).cumulative[std::size_t(t.roundsCompleted)], 4);
+    if (s.reports.tieBreaksShown) text += " " + tieBreakText(s, rank, 4);
+  }
+  return text;
+}
+
+}  // namespace
+
+void dumpStandings(Session& s, output::ReportFile& out) {
+  const Tournament& t = s.t();
+  if (t.playerCount == 0) {
+    s.messageLine = "No players registered.";
+    out.close();
+    return;
+  }
+  s.messageLine = kBlankMessage;
+  output::showDumpingBanner(s);
+  output::Listing listing(s, out);
+  dumpHeading(s, listing, out);
+  for (int i = 1; i <= t.playerCount; ++i) {
+    if (listing.aborted()) {
+      out.close();
+      return;
+    }
+    listing.ejectIfFull();
+    listing.line(dumpLine(s, i));
+    if (s.opt().extraSpacing) listing.line();
+  }
+  s.messageLine = "Finished dumping.";
+  out.close();
+}
+
+}  // namespace vk::reports

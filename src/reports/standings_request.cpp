@@ -1,0 +1,116 @@
+// F9 and Shift-F9: the standings request, from the kind of standings to the
+// listing.
+#include "output/destination.h"
+#include "reports/reports_entries.h"
+#include "reports/standings_listing.h"
+#include "reports/team_standings.h"
+#include "reports/tie_breaks.h"
+#include "screen/dialogs.h"
+#include "screen/line_editor.h"
+
+namespace vk::reports {
+
+using namespace screen;
+
+namespace {
+
+bool cancelled(Session& s) {
+  s.messageLine = "Cancelled.";
+  s.cancelFlag = true;
+  return true;
+}
+
+// The number of players per team; returns true when cancelled.
+bool askPlayersPerTeam(Session& s) {
+  Console& con = s.con();
+  con.setRegion(regions::fullScreen);
+  con.selectColourRole(normal);
+  showPrompt(con, centreText("Default is the whole team."));
+  con.setRegion(regions::promptLine);
+  con.clearScreen();
+  con.selectColourRole(highlighted);
+  con.write("     Enter the number of players per team to use: ");
+  con.clearToEndOfLine();
+  con.selectColourRole(normal);
+  KeyPress k;
+  do {
+    k = con.readKey();
+  } while (k.extended || (k.code != key::Enter && k.code != key::Esc && (k.code < '0' || k.code > '9')));
+  closePromptBox(con, true);
+  if (k.code == key::Esc) return true;
+  long value = 0;
+  if (k.code != key::Enter) {
+    con.setRegion(regions::promptLine);
+    std::string text;
+    EditOptions options;
+    options.maxLength = 3;
+    options.allowedChars = digitChars;
+    bool escaped = editLineFromKey(con, text, k, options);
+    con.setRegion(regions::fullScreen);
+    if (escaped) return true;
+    if (!parseWholeNumber(text, value)) value = 0;
+  }
+  s.reports.playersPerTeam = std::int16_t(value > 0 ? value : 600);
+  return false;
+}
+
+}  // namespace
+
+// Complete standings or team totals, and how the complete standings are
+// sorted. Returns true when cancelled.
+bool chooseStandingsKind(Session& s) {
+  Console& con = s.con();
+  con.setRegion(regions::fullScreen);
+  clearPrompt(con);
+  openPromptBox(con, "   C - Complete standings   T - Team totals   ESC - Cancel", "Pick one. [C]");
+  char kind = readMenuKey(con, "CT", 'C');
+  s.opt().teamTotals = kind == 'T';
+  if (kind == 27) {
+    closePromptBox(con, true);
+    return cancelled(s);
+  }
+  if (kind == 'T') return askPlayersPerTeam(s) ? cancelled(s) : false;
+  openPromptBox(con, "     S - Sort by score   T - Sort by team    ESC - Cancel", "Pick a sorting method. [S]");
+  char sort = readMenuKey(con, "ST", 'S');
+  closePromptBox(con, true);
+  if (sort == 27) return cancelled(s);
+  s.reports.sortByTeam = sort == 'T';
+  return false;
+}
+
+void standingsRequest(Session& s, output::ReportFile* out) {
+  s.reports.sortByTeam = false;
+  Tournament& t = s.t();
+  if (t.teamStyle) {
+    if (chooseStandingsKind(s)) {
+      if (out) out->close();
+      return;
+    }
+    if (s.opt().teamTotals) {
+      if (out)
+        dumpTeamStandings(s, *out);
+      else
+        showTeamStandings(s);
+      return;
+    }
+  }
+  if (chooseTieBreakMethod(s)) {
+    s.cancelFlag = true;
+    if (out) out->close();
+    return;
+  }
+  showCalculating(s);
+  computeTieBreaks(s);
+  if (s.reports.sortByTeam)
+    sortStandingsByTeam(t);
+  else
+    sortStandingsByScore(t);
+  s.con().setRegion(regions::fullScreen);
+  clearPrompt(s.con());
+  if (out)
+    dumpStandings(s, *out);
+  else
+    showStandings(s);
+}
+
+}  // namespace vk::reports

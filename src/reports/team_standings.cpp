@@ -1,0 +1,124 @@
+#include "reports/team_standings.h"
+
+#include <utility>
+
+#include "output/destination.h"
+#include "reports/listing_pager.h"
+#include "reports/listing_text.h"
+#include "reports/tie_breaks.h"
+#include "screen/dialogs.h"
+
+namespace vk::reports {
+
+using namespace screen;
+
+std::vector<TeamEntry> buildTeamTable(Session& s) {
+  Tournament& t = s.t();
+  sortStandingsByTeam(t);
+  std::vector<TeamEntry> teams;
+  int limit = s.reports.playersPerTeam;
+  int i = 1;
+  auto codeAt = [&](int position) { return t.at(t.standingsOrder[std::size_t(position)]).teamCode.str(); };
+  while (i <= t.playerCount) {
+    TeamEntry entry;
+    entry.teamCode = codeAt(i);
+    for (int counted = 0; counted < limit && i <= t.playerCount && codeAt(i) == entry.teamCode; ++counted, ++i)
+      entry.total += t.at(t.standingsOrder[std::size_t(i)]).score;
+    while (i <= t.playerCount && codeAt(i) == entry.teamCode) ++i;
+    teams.push_back(std::move(entry));
+  }
+  sortTeams(t, teams);
+  return teams;
+}
+
+void sortTeams(const Tournament& t, std::vector<TeamEntry>& teams) {
+  if (t.roundsCompleted == 0) return;
+  auto outOfOrder = [](const TeamEntry& a, const TeamEntry& b) {
+    return a.total < b.total || (a.total == b.total && a.teamCode > b.teamCode);
+  };
+  int n = int(teams.size());
+  for (int gap = n / 2; gap > 0; gap /= 2)
+    for (int k = gap + 1; k <= n; ++k)
+      for (int j = k - gap; j > 0 && outOfOrder(teams[std::size_t(j - 1)], teams[std::size_t(j + gap - 1)]);
+           j -= gap)
+        std::swap(teams[std::size_t(j - 1)], teams[std::size_t(j + gap - 1)]);
+}
+
+std::string teamRow(const std::vector<TeamEntry>& teams, int place) {
+  const TeamEntry& e = teams[std::size_t(place - 1)];
+  PlayerRecord holder;
+  holder.teamCode = e.teamCode;
+  return number(place, 3) + "       " + teamCodeText(holder) + "    " + halfPoints(e.total, 5);
+}
+
+namespace {
+
+constexpr int kTeamsPerPage = 20;
+constexpr Region kTeamArea{27, 3, 49, 23};
+
+void drawTeamPage(Session& s, const std::vector<TeamEntry>& teams, int page) {
+  Console& con = s.con();
+  con.setRegion(kTeamArea);
+  con.clearScreen();
+  int first = page * kTeamsPerPage + 1;
+  for (int k = 0; k < kTeamsPerPage && first + k <= int(teams.size()); ++k)
+    con.writeAt(1, 1 + k, teamRow(teams, first + k));
+  con.setRegion(regions::fullScreen);
+}
+
+}  // namespace
+
+void showTeamStandings(Session& s) {
+  std::vector<TeamEntry> teams = buildTeamTable(s);
+  s.messageLine = kBlankMessage;
+  if (s.t().playerCount == 0) return;
+  Console& con = s.con();
+  con.setRegion(regions::fullScreen);
+  con.selectColourRole(normal);
+  con.clearScreen();
+  con.selectColourRole(header);
+  con.writeAt(26, 1, " Place    Team    Score  ");
+  showPrompt(con, centreText("Page up/Page down      ESC - Main menu."));
+  con.selectColourRole(normal);
+  drawFrame(con, 26, 2, 50, 24, kSingleFrame);
+  PagerSettings settings;
+  settings.itemCount = int(teams.size());
+  settings.perPage = kTeamsPerPage;
+  settings.wrap = false;
+  runListingPager(s, settings, [&](int page) { drawTeamPage(s, teams, page); }, [](int) {});
+  con.setRegion(regions::fullScreen);
+  s.messageLine = kBlankMessage;
+}
+
+void dumpTeamStandings(Session& s, output::ReportFile& out) {
+  const Tournament& t = s.t();
+  if (t.playerCount == 0) {
+    out.close();
+    return;
+  }
+  std::vector<TeamEntry> teams = buildTeamTable(s);
+  s.messageLine = kBlankMessage;
+  output::showDumpingBanner(s);
+  output::Listing listing(s, out);
+  listing.line();
+  listing.line();
+  listing.line(centreText(t.title.view()));
+  listing.line();
+  listing.line("      Team Standings : " + t.tournamentName);
+  listing.line();
+  listing.line();
+  listing.line("Place    Team    Score");
+  listing.lineCounter = 8;
+  for (int k = 1; k <= int(teams.size()); ++k) {
+    if (listing.aborted()) {
+      out.close();
+      return;
+    }
+    listing.ejectIfFull(true);
+    listing.line(teamRow(teams, k));
+  }
+  s.messageLine = "Finished dumping.";
+  out.close();
+}
+
+}  // namespace vk::reports

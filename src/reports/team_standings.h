@@ -1,0 +1,29 @@
+#pragma once
+// Team totals: the scores of each team's best players, at most
+// `playersPerTeam` of them, listed by total.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "output/report_file.h"
+#include "shell/session.h"
+
+namespace vk::reports {
+
+struct TeamEntry {
+  std::string teamCode;
+  // Half-points. Wide enough for any team: 1000 players x 56 half-points.
+  std::int32_t total = 0;
+};
+
+// One row per run of equal codes in team order. A row per player at most,
+// so the table never has to drop a team.
+std::vector<TeamEntry> buildTeamTable(Session& s);
+void sortTeams(const Tournament& t, std::vector<TeamEntry>& teams);
+std::string teamRow(const std::vector<TeamEntry>& teams, int place);
+
+void showTeamStandings(Session& s);
+// Closes `out` when it ends.
+void dumpTeamStandings(Session& s, output::ReportFile& out);
+
+}  // namespace vk::reports
