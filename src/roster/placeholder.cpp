@@ -2,7 +2,5 @@
 #include "roster/roster_entries.h"
 
 namespace vk::roster {
-void registerPlayers(Session& s) { s.messageLine = "Not available in this version."; }
 void revisePlayerData(Session& s) { s.messageLine = "Not available in this version."; }
-void withdrawDeleteReenter(Session& s) { s.messageLine = "Not available in this version."; }
 }  // namespace vk::roster

@@ -1,0 +1,25 @@
+#include "roster/roster_screen.h"
+
+#include "screen/dialogs.h"
+
+namespace vk::roster {
+
+void showFootMessage(Session& s, std::string_view text, int role) {
+  auto& con = s.con();
+  con.setRegion(screen::regions::fullScreen);
+  con.selectColourRole(role);
+  screen::showAt(con, screen::centreText(text), 1, screen::messageRow);
+  con.selectColourRole(screen::normal);
+}
+
+void footMessagePause(Session& s, std::string_view text, int role) {
+  const screen::Region previous = s.con().region();
+  const int x = s.con().cursorX(), y = s.con().cursorY();
+  showFootMessage(s, text, role);
+  screen::pauseForKey(s.con());
+  showFootMessage(s, kBlankMessage);
+  s.con().setRegion(previous);
+  s.con().gotoXY(x, y);
+}
+
+}  // namespace vk::roster

@@ -1,0 +1,72 @@
+#include "roster/roster_screen.h"
+
+#include "screen/dialogs.h"
+
+namespace vk::roster {
+
+namespace {
+
+struct LateChoice {
+  char key;
+  const char* text;
+  const char* description;
+};
+
+constexpr LateChoice kChoices[] = {
+    {'F', " F", " - Full point bye for previous round."},
+    {'H', " H", " - Half point bye for previous round."},
+    {'Z', " Z", " - Zero credit for rounds missed."},
+};
+
+void writeMissedRound(PlayerRecord& p, int r) {
+  RoundEntry& e = p.round(r);
+  e.opponent = 0;
+  e.opponentRating = -1;
+  e.colour = 0;
+  e.points = 0;
+  e.resultCode = 'U';
+  p.cumulative[std::size_t(r)] = 0;
+}
+
+char askLateChoice(Session& s) {
+  auto& con = s.con();
+  con.setRegion({20, 16, 60, 22});
+  con.clearScreen();
+  int row = 2;
+  for (const LateChoice& c : kChoices) {
+    con.gotoXY(1, row++);
+    con.selectColourRole(screen::highlighted);
+    con.write(c.text);
+    con.selectColourRole(screen::normal);
+    con.write(c.description);
+  }
+  showFootMessage(s, "Late entry.  Pick one.");
+  char choice = screen::readMenuKey(con, "FHZ", 0, false);
+  showFootMessage(s, kBlankMessage);
+  return choice;
+}
+
+}  // namespace
+
+void lateEntryChoice(Session& s, int rank) {
+  Tournament& t = s.t();
+  const int last = std::min<int>(t.roundsPaired, kMaxRounds);
+  ++t.lateEntryCount;
+  PlayerRecord& p = t.at(rank);
+  for (int r = 1; r <= last; ++r) writeMissedRound(p, r);
+  const char choice = askLateChoice(s);
+  if (choice != 'Z' && last >= 1) {
+    const std::int16_t points = choice == 'F' ? 2 : 1;
+    RoundEntry& e = p.round(last);
+    e.points = points;
+    e.resultCode = choice == 'F' ? 'B' : 'H';
+    e.opponentRating = 0;
+    p.cumulative[std::size_t(last)] = points;
+    p.score = points;
+  } else {
+    p.score = 0;
+  }
+  p.hadBye = true;
+}
+
+}  // namespace vk::roster

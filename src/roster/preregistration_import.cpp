@@ -1,0 +1,70 @@
+#include <new>
+#include <string>
+
+#include "platform/file_system.h"
+#include "roster/preregistration.h"
+#include "roster/roster_screen.h"
+#include "screen/dialogs.h"
+#include "screen/line_editor.h"
+
+namespace vk::roster {
+
+namespace {
+
+// The file name, or an empty text when the director gave none.
+std::string askFileName(Session& s) {
+  auto& con = s.con();
+  con.setRegion(screen::regions::fullScreen);
+  con.selectColourRole(screen::highlighted);
+  screen::showAt(con, "        Enter name of pre-registration file: ", 1, screen::messageRow);
+  con.gotoXY(46, screen::messageRow);
+  con.selectColourRole(screen::normal);
+  std::string name;
+  screen::EditOptions options;
+  options.replaceOnType = true;
+  options.maxLength = 64;
+  options.refusedChars = screen::fileNameRefusedChars;
+  if (screen::editLine(con, name, options)) name.clear();
+  return name;
+}
+
+void replaceTournament(Session& s, const PreRegistration& read) {
+  Tournament& t = s.t();
+  resetTournamentData(t, s.randomBit());
+  for (std::size_t k = 0; k < read.players.size(); ++k) t.at(int(k) + 1) = read.players[k];
+  t.playerCount = std::int16_t(read.players.size());
+}
+
+}  // namespace
+
+bool importPreRegistration(Session& s) {
+  const std::string name = askFileName(s);
+  if (name.empty()) {
+    showFootMessage(s, kBlankMessage);
+    return true;
+  }
+  std::optional<std::string> bytes;
+  if (platform::fileExists(name)) bytes = platform::readWholeFile(name);
+  if (!bytes) {
+    footMessagePause(s, "Cannot find " + name + ".  Press any key.");
+    return false;
+  }
+  try {
+    const PreRegistration read = readPreRegistration(*bytes);
+    replaceTournament(s, read);
+    if (read.badRatingEntry > 0) {
+      footMessagePause(s, "Error reading file.  Bad rating at entry " + std::to_string(read.badRatingEntry) +
+                              ".  Press any key.",
+                       screen::warning);
+      return false;
+    }
+  } catch (const std::bad_alloc&) {
+    resetTournamentData(s.t(), s.randomBit());
+    footMessagePause(s, "Not enough memory.  Press any key.", screen::warning);
+    return false;
+  }
+  footMessagePause(s, std::to_string(s.t().playerCount) + " players read in.  Press any key.");
+  return false;
+}
+
+}  // namespace vk::roster

@@ -1,0 +1,140 @@
+#include "roster/registration_form.h"
+#include "roster/roster_entries.h"
+#include "roster/roster_list.h"
+#include "roster/roster_screen.h"
+#include "screen/dialogs.h"
+#include "shell/ranks.h"
+
+namespace vk::roster {
+
+namespace {
+
+struct Registration {
+  Session& s;
+  bool rosterMarked = true;  // the roster list must be drawn again
+
+  void drawKeyBar();
+  void drawScreen();
+  void freshRecord() { s.t().at(s.t().playerCount + 1) = PlayerRecord{}; }
+  void onHotKey(int code);
+  void clubList();
+  void preRegistration();
+  bool acceptForm(const RegistrationForm& form);
+};
+
+void Registration::drawKeyBar() {
+  auto& con = s.con();
+  con.setRegion(screen::regions::fullScreen);
+  con.gotoXY(1, 1);
+  const std::pair<const char*, const char*> keys[] = {
+      {"     CNTL-F1 ", "= Club list"}, {"     CNTL-F2 ", "= Pre-registration"}, {"     ESC ", "= Main Menu"}};
+  for (const auto& [keyText, meaning] : keys) {
+    con.selectColourRole(screen::warning);
+    con.write(keyText);
+    con.selectColourRole(screen::header);
+    con.write(meaning);
+  }
+  con.clearToEndOfLine();
+  con.selectColourRole(screen::normal);
+}
+
+void Registration::drawScreen() {
+  s.t().dataSaved = false;
+  drawRegistrationForm(s);
+  if (rosterMarked) {
+    showRosterTitle(s);
+    s.rosterPage = 1;
+    showRosterPage(s);
+    rosterMarked = false;
+  }
+  drawKeyBar();
+  drawRegistrationForm(s);
+}
+
+void Registration::onHotKey(int code) {
+  if (code == key::CtrlF1)
+    clubList();
+  else
+    preRegistration();
+}
+
+void Registration::clubList() {
+  if (s.t().roundsPaired > 0)
+    footMessagePause(s, "Sorry.  No late registration from club list.  Press any key.");
+  else
+    footMessagePause(s, "Club list not available in this version.  Press any key.");
+}
+
+void Registration::preRegistration() {
+  auto& con = s.con();
+  const screen::Region fields = con.region();
+  con.setRegion(screen::regions::fullScreen);
+  con.selectColourRole(screen::warning);
+  con.writeAt(12, screen::messageRow, "  Warning:  This will reset all data.  Proceed (y/n)?  ");
+  con.selectColourRole(screen::normal);
+  if (!screen::askYesNo(con)) {
+    showFootMessage(s, kBlankMessage);
+    con.setRegion(fields);
+    return;
+  }
+  if (!importPreRegistration(s) && s.opt().autoResort) sortRosterByRating(s.t());
+  rebuildAlphabeticalIndex(s.t());
+  rosterMarked = true;
+  drawScreen();
+  freshRecord();
+}
+
+bool Registration::acceptForm(const RegistrationForm& form) {
+  Tournament& t = s.t();
+  const int slot = t.playerCount + 1;
+  // An import during this form may have filled the table already.
+  if (slot > kMaxPlayers) return false;
+  const bool duplicate = isDuplicateName(t, form.buffers[0]);
+  const bool valid = !duplicate && fillRecordFromForm(form, t.at(slot)) == RatingCheck::Valid;
+  if (!valid) {
+    t.at(slot) = PlayerRecord{};
+    footMessagePause(s, duplicate ? "Duplicate name. Press any key." : "Invalid rating. Press any key.");
+    return false;
+  }
+  if (s.opt().autoResort) {
+    insertByRating(t);
+    renumberForInsert(t, t.newPlayerRank);
+  } else {
+    t.newPlayerRank = std::int16_t(slot);
+  }
+  if (t.roundsPaired > 0) lateEntryChoice(s, t.newPlayerRank);
+  ++t.playerCount;
+  rebuildAlphabeticalIndex(t);
+  s.rosterPage = 1;
+  showRosterPage(s);
+  return true;
+}
+
+}  // namespace
+
+void registerPlayers(Session& s) {
+  s.messageLine = kBlankMessage;
+  Registration reg{s};
+  s.con().setRegion(screen::regions::fullScreen);
+  s.con().clearScreen();
+  RegistrationForm form;
+  const FormHotKey hotKey = [&reg](int code) { reg.onHotKey(code); };
+  for (;;) {
+    if (s.t().playerCount >= kMaxPlayers) {
+      s.messageLine = "No more players allowed in this version.";
+      break;
+    }
+    reg.drawScreen();
+    reg.freshRecord();
+    runRegistrationForm(s, form, hotKey);
+    if (s.t().allocationFailed) break;
+    const bool accepted = form.accepted && !form.buffers[0].empty();
+    if (accepted) reg.acceptForm(form);
+    if (!accepted) break;
+  }
+  s.t().at(s.t().playerCount + 1) = PlayerRecord{};
+  s.con().setRegion(screen::regions::fullScreen);
+  s.con().selectColourRole(screen::normal);
+}
+
+}  // namespace vk::roster

@@ -1,0 +1,35 @@
+#pragma once
+// The seven-field registration form and its field editor.
+#include <array>
+#include <functional>
+#include <string>
+
+#include "shell/session.h"
+
+namespace vk::roster {
+
+constexpr std::array<int, 7> formFieldWidths = {20, 5, 8, 16, 20, 3, 1};
+
+struct RegistrationForm {
+  std::array<std::string, 7> buffers;  // Name, Rating, USCF ID, Fees/Memo, Club Name, Team Code, Comp Flag
+  int field = 1;
+  bool insertMode = false;
+  bool accepted = false;
+  bool finished = false;
+};
+
+// CNTL-F1 or CNTL-F2 pressed in a field; the form goes on afterwards.
+using FormHotKey = std::function<void(int scanCode)>;
+
+// The frame, the prompt on row 25 and the labels; leaves the field region
+// (columns 32-60, rows 16-22) current in the normal role.
+void drawRegistrationForm(Session& s);
+
+// Runs one form from empty buffers until it is finished.
+void runRegistrationForm(Session& s, RegistrationForm& form, const FormHotKey& onHotKey);
+
+enum class RatingCheck { Valid, Invalid };
+// Fills the record with the form's data (the rules of an accepted form).
+RatingCheck fillRecordFromForm(const RegistrationForm& form, PlayerRecord& p);
+
+}  // namespace vk::roster
