@@ -1,0 +1,26 @@
+#pragma once
+// Names around the tournament file: the proposed extension, the tournament
+// name derived from a file name, and the recently used names.
+#include <string>
+
+#include "shell/session.h"
+
+namespace vk::files {
+
+constexpr int kMaxFileName = 64;
+
+// ".reg" before round 1 is paired, then "." + round + "A" (adjourned or in
+// progress) or "C" (complete); empty for an unnamed tournament.
+std::string defaultExtension(const Tournament& t);
+
+// `fileStem` := the name up to its first point; `tournamentName` := the
+// part of the stem after its last "\" or "/".
+void splitFileName(Tournament& t, const std::string& name);
+
+void rememberFileName(Session& s, const std::string& name);
+
+// Characters refused at the file-name prompts. "/" is admitted: it is how
+// directories are typed here.
+constexpr std::string_view kRefusedInFileNames = "*+=[];\",?";
+
+}  // namespace vk::files

@@ -1,0 +1,69 @@
+#pragma once
+// The pieces of the tournament file shared by the current and the legacy
+// readers: strings, player records, the header and the round lists.
+#include <array>
+#include <cstdint>
+
+#include "files/byte_span.h"
+#include "files/tournament_file.h"
+#include "shell/pstring.h"
+#include "shell/tournament.h"
+
+namespace vk::files {
+
+// A string field of capacity N: the length byte, then N positions. A length
+// above the capacity makes the read fail (returns false).
+template <std::size_t N>
+bool readString(ByteReader& r, PString<N>& s) {
+  std::uint8_t length = r.byte();
+  std::array<char, N> chars{};
+  r.raw(chars.data(), N);
+  if (length > N) return false;
+  s.setRaw(length, chars.data());
+  return true;
+}
+
+template <std::size_t N>
+void writeString(ByteWriter& w, const PString<N>& s) {
+  w.byte(s.rawLength());
+  w.raw(s.rawChars().data(), N);
+}
+
+void writeRoundEntry(ByteWriter& w, const RoundEntry& e);
+RoundEntry readRoundEntry(ByteReader& r);
+
+void writePlayerRecord(ByteWriter& w, const PlayerRecord& p);
+// False when the record is short or a length byte is out of range.
+bool readPlayerRecord(ByteReader& r, PlayerRecord& p);
+
+// The TournamentHeader: copies of the tournament's counters and flags.
+struct TournamentHeader {
+  std::int16_t playerCount = 0, pairingCount = 0, roundsCompleted = 0, roundsPaired = 0;
+  std::int16_t withdrawnCount = 0, byeCount = 0, byeListNext = 0, resultsEntered = 0;
+  std::int16_t adjournedCount = 0, lateEntryCount = 0, reserved = 0;
+  std::array<std::int16_t, kMaxByes + 1> byeList{};  // [1..200]
+  std::int16_t reenteredCount = 0, reenteredCountSaved = 0, reenteredSincePairing = 0;
+  // Offsets 480..487 of the 500-byte header.
+  std::array<std::uint8_t, 8> flags{};
+};
+
+TournamentHeader headerOf(const Tournament& t);
+void writeHeader(ByteWriter& w, const TournamentHeader& h);
+// The 500-byte header of versions 7 and above.
+TournamentHeader readHeader(ByteReader& r);
+// The 100-byte header of versions 0 to 6: offsets 0..93, then the six flag
+// bytes that the long header keeps at 480..485.
+TournamentHeader readShortHeader(ByteReader& r);
+// Counts that index a table must lie inside it.
+bool headerIsValid(const TournamentHeader& h);
+void applyHeader(const TournamentHeader& h, Tournament& t);
+
+// `entries` Pairings of three int16 each into entries 1..entries.
+void readPairings(ByteReader& r, Tournament& t, int entries);
+void readAdjournments(ByteReader& r, Tournament& t);
+
+// Every rank the tournament uses (opponents, pairings, byes, adjournments)
+// must name a player of the table.
+bool ranksAreValid(const Tournament& t);
+
+}  // namespace vk::files

@@ -1,0 +1,53 @@
+#include "platform/directory.h"
+
+#include <dirent.h>
+#include <fnmatch.h>
+#include <sys/stat.h>
+
+#include <memory>
+
+namespace vk::platform {
+
+bool nameMatchesMask(const std::string& pattern, const std::string& name) {
+  constexpr int flags = FNM_CASEFOLD;
+  if (fnmatch(pattern.c_str(), name.c_str(), flags) == 0) return true;
+  bool anyExtension = pattern.size() >= 2 && pattern.compare(pattern.size() - 2, 2, ".*") == 0;
+  return anyExtension && fnmatch(pattern.substr(0, pattern.size() - 2).c_str(), name.c_str(), flags) == 0;
+}
+
+bool isDirectory(const std::string& path) {
+  struct stat st {};
+  return !path.empty() && stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+namespace {
+
+struct DirCloser {
+  void operator()(DIR* d) const { closedir(d); }
+};
+
+}  // namespace
+
+std::vector<std::string> findMatchingEntries(const std::string& mask, std::size_t limit) {
+  std::string directory = ".";
+  std::string pattern = mask;
+  if (isDirectory(mask)) {
+    directory = mask;
+    pattern = "*";
+  } else if (std::size_t slash = mask.find_last_of('/'); slash != std::string::npos) {
+    directory = slash == 0 ? "/" : mask.substr(0, slash);
+    pattern = mask.substr(slash + 1);
+    if (pattern.empty()) pattern = "*";
+  }
+  std::vector<std::string> names;
+  std::unique_ptr<DIR, DirCloser> dir(opendir(directory.c_str()));
+  if (!dir) return names;
+  while (names.size() < limit) {
+    const dirent* entry = readdir(dir.get());
+    if (!entry) break;
+    if (nameMatchesMask(pattern, entry->d_name)) names.emplace_back(entry->d_name);
+  }
+  return names;
+}
+
+}  // namespace vk::platform

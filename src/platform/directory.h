@@ -1,0 +1,25 @@
+#pragma once
+// The directory search: the entries of one directory whose names match a
+// mask, in the order the system lists them. Masks are matched here (fnmatch),
+// never by a shell.
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace vk::platform {
+
+// A mask is a directory part (up to the last "/"; none = the current
+// directory) and a pattern with * ? [...] wildcards, matched without regard
+// to case. As on DOS, a pattern ending in ".*" also matches names that have
+// no extension, so "*.*" matches every name. A mask that names a directory
+// lists all of that directory. Directories, "." and ".." included, are
+// listed like files. At most `limit` names; none when the directory cannot
+// be read.
+std::vector<std::string> findMatchingEntries(const std::string& mask, std::size_t limit);
+
+bool isDirectory(const std::string& path);
+
+// The pattern test alone, for one name.
+bool nameMatchesMask(const std::string& pattern, const std::string& name);
+
+}  // namespace vk::platform
