@@ -1,0 +1,98 @@
+#include "results/result_entry.h"
+
+#include <cstring>
+
+#include "platform/keys.h"
+
+namespace vk::results {
+
+namespace {
+constexpr Outcome kWin{2, 'W', '1'};
+constexpr Outcome kDraw{1, 'D', kHalfSign};
+constexpr Outcome kLoss{0, 'L', '0'};
+constexpr Outcome kMatchTwo{4, '$', '2'};
+constexpr Outcome kMatchOneAndHalf{3, '&', '&'};
+
+int round(const Tournament& t) { return t.roundsPaired; }
+}  // namespace
+
+bool outcomeForKey(int key, bool doubleBlitz, Outcome& cursorPlayer, Outcome& opponent) {
+  if (key >= 'a' && key <= 'z') key -= 'a' - 'A';
+  auto give = [&](Outcome c, Outcome o) {
+    cursorPlayer = c;
+    opponent = o;
+    return true;
+  };
+  if (!doubleBlitz) {
+    if (key == 'W') return give(kWin, kLoss);
+    if (key == 'L') return give(kLoss, kWin);
+    if (key == 'D') return give(kDraw, kDraw);
+    return false;
+  }
+  // A two-game match: the two players' half-points always add up to 4.
+  if (key == key::CtrlW) return give(kMatchTwo, kLoss);
+  if (key == key::CtrlD) return give(kMatchOneAndHalf, kDraw);
+  if (key == 'W') return give(kWin, kWin);
+  if (key == 'D') return give(kDraw, kMatchOneAndHalf);
+  if (key == 'L') return give(kLoss, kMatchTwo);
+  return false;
+}
+
+void undoResult(Tournament& t, int a, int b) {
+  int r = round(t);
+  for (int rank : {a, b}) {
+    PlayerRecord& p = t.at(rank);
+    p.score = r > 1 ? p.cumulative[std::size_t(r - 1)] : 0;
+  }
+}
+
+void scorePlayer(Tournament& t, int rank, const Outcome& outcome) {
+  int r = round(t);
+  PlayerRecord& p = t.at(rank);
+  p.resultEntered = true;
+  p.score = std::int16_t(p.score + outcome.points);
+  p.round(r).points = outcome.points;
+  p.cumulative[std::size_t(r)] = p.score;
+  p.round(r).resultCode = outcome.code;
+  p.resultMark = outcome.mark;
+}
+
+void enterResult(Tournament& t, int a, int b, const Outcome& forA, const Outcome& forB) {
+  int r = round(t);
+  if (t.at(a).resultEntered)
+    undoResult(t, a, b);
+  else
+    ++t.resultsEntered;
+  scorePlayer(t, a, forA);
+  scorePlayer(t, b, forB);
+  t.at(a).round(r).opponentRating = t.at(b).rating;
+  t.at(b).round(r).opponentRating = t.at(a).rating;
+}
+
+int adjournmentOf(const Tournament& t, int a, int round) {
+  for (int i = 1; i <= t.adjournedCount; ++i) {
+    const Adjournment& adj = t.adjournments[std::size_t(i)];
+    if (adj.firstPlayer == a && adj.round == round) return i;
+  }
+  return 0;
+}
+
+bool resultsBlocked(const Tournament& t, int a, bool switchPending) {
+  if (switchPending || t.inByeList(a) || adjournmentOf(t, a, round(t)) != 0) return true;
+  char code = t.at(a).round(round(t)).resultCode;
+  return code != 0 && std::strchr("BFHXZ", code) != nullptr;
+}
+
+void forfeitResult(Tournament& t, int a, int b) {
+  int r = round(t);
+  char& codeA = t.at(a).round(r).resultCode;
+  char& codeB = t.at(b).round(r).resultCode;
+  switch (t.at(a).round(r).points) {
+    case 2: codeA = 'X', codeB = 'F'; break;
+    case 1: codeA = codeB = 'Z'; break;
+    case 0: codeA = 'F', codeB = 'X'; break;
+    default: break;
+  }
+}
+
+}  // namespace vk::results
