@@ -83,3 +83,21 @@ void removePlayer(Tournament& t, int rank) {
 }
 
 }  // namespace vk
+
+namespace vk {
+
+int moveToRatingPlace(Tournament& t, int rank, int rating) {
+  const int n = t.playerCount;
+  int target = n + 1;
+  for (int p = 1; p <= n; ++p)
+    if (t.at(p).rating <= rating) {
+      target = p;
+      break;
+    }
+  if (target == rank || target == rank + 1) return rank;
+  const int newRank = target < rank ? target : target - 1;
+  movePlayer(t, rank, newRank);
+  return newRank;
+}
+
+}  // namespace vk

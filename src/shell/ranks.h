@@ -29,3 +29,12 @@ void movePlayer(Tournament& t, int from, int to);
 void removePlayer(Tournament& t, int rank);
 
 }  // namespace vk
+
+namespace vk {
+
+// Moves the player at `rank` in front of the first player whose rating is
+// `rating` or less (his own, unchanged rating takes part in the search), or
+// to the end when there is none; returns his new rank.
+int moveToRatingPlace(Tournament& t, int rank, int rating);
+
+}  // namespace vk
