@@ -7,8 +7,9 @@
 
 namespace vk::screen {
 
-// Characters no file name may hold.
-constexpr std::string_view fileNameRefusedChars = "*+=[];\",?/";
+// Characters no file name may hold. The slash is not among them: here it
+// separates directories, as the backslash does.
+constexpr std::string_view fileNameRefusedChars = "*+=[];\",?";
 // Digits only, for ranks and counts.
 constexpr std::string_view digitChars = "1234567890";
 

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "output/destination.h"
+#include "testkit/test_session.h"
+
+namespace vk::output {
+namespace {
+
+using testing::TestSession;
+
+std::string slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream all;
+  all << in.rdbuf();
+  return all.str();
+}
+
+TEST(ChooseDestination, EnterMeansScreenAndEscCancels) {
+  struct Case {
+    const char* keys;
+    char choice;
+  } cases[] = {{"<Enter>", 'S'}, {"p", 'P'}, {"x<F2>t", 'T'}, {"<Esc>", 27}};
+  for (const Case& c : cases) {
+    TestSession ts(c.keys);
+    EXPECT_EQ(chooseDestination(ts.s()), c.choice) << c.keys;
+    EXPECT_NE(ts.screen().find("S - Screen   P - Printer   T - Textfile   ESC - Cancel"), std::string::npos);
+  }
+}
+
+TEST(ChoosePrintDestination, EnterMeansThePrinter) {
+  std::string dir = testing::freshDirectory("printer-ready");
+  TestSession ready("<Enter>", dir + "/printer.out");
+  bool cancelled = true;
+  {
+    ReportFile f = choosePrintDestination(ready.s(), cancelled);
+    EXPECT_FALSE(cancelled);
+    EXPECT_EQ(f.destination(), DumpDestination::Printer);
+    f.writeLine("Round 1");
+  }
+  EXPECT_EQ(slurp(dir + "/printer.out"), "Round 1\r\n");
+
+  TestSession missing("<Enter>", "");
+  ReportFile none = choosePrintDestination(missing.s(), cancelled);
+  EXPECT_TRUE(cancelled);
+  EXPECT_FALSE(none.isOpen());
+  EXPECT_EQ(missing.s().messageLine, "Printer error.");
+}
+
+TEST(ChoosePrintDestination, TextFileQuestions) {
+  std::string dir = testing::freshDirectory("dump-files");
+  std::string name = dir + "/list.txt";
+  std::ofstream(name) << "old\n";
+  struct Case {
+    std::string keys;
+    bool cancelled;
+    std::string message;
+    std::string content;  // of list.txt after writing "new"
+  } cases[] = {
+      {"<Esc>", true, "Dump cancelled.", "old\n"},
+      {"t<Enter>", true, "Dump cancelled.", "old\n"},  // empty file name
+      {"t" + name + "<Enter><Esc>", true, "Dump cancelled.", "old\n"},
+      {"t" + name + "<Enter>a", false, "", "old\nnew\n"},
+      {"t" + name + "<Enter><Enter>", false, "", "new\n"},
+      {"t" + name + "<Enter>o", false, "", "new\n"},
+      {"t" + dir + "<Enter>o", true, "I/O failure.", "new\n"},  // a directory cannot be opened
+  };
+  for (const Case& c : cases) {
+    TestSession ts(c.keys);
+    bool cancelled = false;
+    {
+      ReportFile f = choosePrintDestination(ts.s(), cancelled);
+      if (f.isOpen()) f.writeLine("new");
+    }
+    EXPECT_EQ(cancelled, c.cancelled) << c.keys;
+    if (c.cancelled) {
+      EXPECT_EQ(ts.s().messageLine, c.message) << c.keys;
+    }
+    EXPECT_EQ(slurp(name), c.content) << c.keys;
+  }
+}
+
+TEST(ReportFile, TextFilesAreUtf8UnlessAskedForCodePage437) {
+  std::string dir = testing::freshDirectory("encodings");
+  {
+    ReportFile utf8 = ReportFile::toTextFile(dir + "/u.txt", false);
+    utf8.writeLine(std::string("1") + kHalfSign);
+    ReportFile raw = ReportFile::toTextFile(dir + "/r.txt", false, platform::TextEncoding::Cp437);
+    raw.writeLine(std::string("1") + kHalfSign);
+  }
+  EXPECT_EQ(slurp(dir + "/u.txt"), "1\xC2\xBD\n");
+  EXPECT_EQ(slurp(dir + "/r.txt"), "1\xAB\n");
+}
+
+TEST(FormFeed, GoesToTheNamedPrinter) {
+  std::string dir = testing::freshDirectory("form-feed");
+  TestSession ts("", dir + "/lp.out");
+  formFeed(ts.s());
+  EXPECT_EQ(ts.s().messageLine, kBlankMessage);
+  EXPECT_EQ(slurp(dir + "/lp.out"), "\f");
+  TestSession nowhere("", dir + "/no/such/dir/lp.out");
+  formFeed(nowhere.s());
+  EXPECT_EQ(nowhere.s().messageLine, "Printer error.");
+}
+
+TEST(Listing, TypedAheadEscAbortsAndPagesEject) {
+  std::string dir = testing::freshDirectory("listing");
+  TestSession ts("<ahead><Esc>");
+  ts.s().opt().pageEject = true;
+  ts.s().opt().setLinesPerPage(7);  // two usable lines
+  {
+    ReportFile f = ReportFile::toTextFile(dir + "/l.txt", false);
+    Listing l(ts.s(), f);
+    for (int i = 1; i <= 3; ++i) {
+      l.ejectIfFull();
+      l.line("line " + std::to_string(i));
+    }
+    EXPECT_TRUE(l.aborted());
+  }
+  EXPECT_EQ(ts.s().messageLine, "Dumping aborted.");
+  EXPECT_EQ(slurp(dir + "/l.txt"), "line 1\nline 2\n\fline 3\n");
+  TestSession quiet("<Esc>");
+  ReportFile f = ReportFile::toScreen(quiet.con());
+  Listing l(quiet.s(), f);
+  EXPECT_FALSE(l.aborted()) << "a key that is not typed ahead is not waiting";
+}
+
+}  // namespace
+}  // namespace vk::output

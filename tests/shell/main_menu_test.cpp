@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include "platform/keys.h"
+#include "screen/colours.h"
+#include "shell/menu/main_menu.h"
+#include "testkit/test_session.h"
+
+namespace vk {
+namespace {
+
+using testing::TestSession;
+
+// Runs the main menu until the script runs out; returns the session for inspection.
+void runMenu(TestSession& ts) {
+  try {
+    runMainMenu(ts.s());
+  } catch (const platform::EndOfKeys&) {
+  }
+}
+
+std::uint8_t headerAttribute(TestSession& ts) {
+  const auto& c = ts.s().opt().colours.of(screen::header);
+  return screen::applyBackground(screen::applyForeground(0, c.foreground), c.background);
+}
+
+// Screen row of a menu entry in the menu region (rows 5..22).
+int screenRowOf(int entryRow) { return 4 + entryRow; }
+
+TEST(MainMenu, ArrowsWrapAndNeverStartAnOperation) {
+  struct Case {
+    const char* keys;
+    int index;
+    int entryRow;
+  } cases[] = {{"<Up>", 15, 17}, {"<Up><Down>", 0, 1}, {"<Down*16>", 0, 1}, {"<Down*10>", 10, 12}};
+  for (const Case& c : cases) {
+    TestSession ts(c.keys);
+    runMenu(ts);
+    EXPECT_EQ(ts.s().menu.menuIndex, c.index) << c.keys;
+    EXPECT_EQ(ts.con().video().at(18, screenRowOf(c.entryRow)).attr, headerAttribute(ts)) << c.keys;
+    EXPECT_EQ(ts.s().messageLine, kBlankMessage) << c.keys;
+  }
+}
+
+TEST(MainMenu, FunctionKeysStartTheirEntryAndKeepTheHighlight) {
+  TestSession ts("<F9>");
+  runMenu(ts);
+  EXPECT_EQ(ts.s().menu.menuIndex, 8);
+  TestSession shifted("<S-F8>");
+  runMenu(shifted);
+  EXPECT_EQ(shifted.s().menu.menuIndex, 13);
+}
+
+TEST(MainMenu, EscThenNRestoresTheMenu) {
+  TestSession ts("<Down*2><snap>");
+  runMenu(ts);
+  std::string before = ts.screen();
+  ts.keys("<Esc>");
+  runMenu(ts);
+  EXPECT_NE(ts.screen().find("Quit now (y/n)?"), std::string::npos);
+  EXPECT_EQ(ts.screen().find("Register players"), std::string::npos) << "the quit question clears the screen";
+  ts.keys("<Enter><Esc>x");
+  runMenu(ts);
+  EXPECT_NE(ts.screen().find("Quit now (y/n)?"), std::string::npos) << "Enter and ESC are ignored";
+  ts.keys("n");
+  runMenu(ts);
+  EXPECT_FALSE(ts.s().menu.quitRequested);
+  EXPECT_NE(ts.screen().find("Register players"), std::string::npos);
+}
+
+TEST(MainMenu, EnterOnTheLastEntryAsksToQuit) {
+  TestSession ts("<Up><Enter>y");
+  runMainMenu(ts.s());  // returns: the director quit
+  EXPECT_TRUE(ts.s().menu.quitRequested);
+  EXPECT_EQ(ts.keysLeft(), 0u);
+}
+
+TEST(MainMenu, OrdinaryKeysDoNothing) {
+  TestSession ts("abc<Tab>1");
+  runMenu(ts);
+  EXPECT_EQ(ts.s().menu.menuIndex, 0);
+  EXPECT_EQ(ts.s().messageLine, kBlankMessage);
+}
+
+TEST(MainMenu, StatusLineShowsNameAndActivePlayers) {
+  TestSession ts;
+  ts.t().tournamentName = "Winter Open Championship";
+  testing::addPlayer(ts.t(), "A", 1000);
+  testing::addPlayer(ts.t(), "B", 1000);
+  runMenu(ts);
+  // The name field is cut to 16 characters and the right half starts at column 34.
+  EXPECT_EQ(ts.row(1), " Tournament Name : Winter Open Ch  Veskarot          Active Players : 2.");
+}
+
+TEST(MainMenu, ShiftF1WithoutAPrinterSaysSo) {
+  TestSession ts("<S-F1>", "");
+  runMenu(ts);
+  EXPECT_EQ(ts.s().messageLine, "Printer error.");
+  EXPECT_NE(ts.row(24).find("Printer error."), std::string::npos);
+}
+
+TEST(Program, TitleScreenNoticeAndQuit) {
+  std::string dir = testing::freshDirectory("program");
+  auto quit = testing::runProgram("<Enter><Esc>y", dir);
+  EXPECT_EQ(quit.exitCode, 0);
+  auto declined = testing::runProgram("x", dir);
+  EXPECT_EQ(declined.exitCode, 0);
+  EXPECT_NE(declined.screen.find("You have space for approximately"), std::string::npos);
+  auto usedUp = testing::runProgram("<Enter><Down>", dir);
+  EXPECT_EQ(usedUp.exitCode, 3);
+  ASSERT_EQ(std::count(usedUp.screen.begin(), usedUp.screen.end(), '\n'), 25);
+  EXPECT_NE(usedUp.screen.find("Shift-F9 : Print/Dump standings"), std::string::npos);
+  auto bad = testing::runProgram("<Enter>\n<Nokey>", dir);
+  EXPECT_EQ(bad.exitCode, 2);
+}
+
+TEST(Program, HelpFromAnyDirectory) {
+  std::string dir = testing::freshDirectory("help-anywhere");
+  auto r = testing::runProgram("<Enter><F1><snap><Esc><Esc>y", dir);
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_NE(r.screen.find("---Page 1---"), std::string::npos) << "found beside the program";
+}
+
+}  // namespace
+}  // namespace vk
