@@ -1,0 +1,190 @@
+// A player left over in his group drops to the lower groups; when nobody
+// below will do, the last resort breaks up a pair already made.
+#include <cstdlib>
+
+#include "pairing/restrictions.h"
+#include "pairing/score_groups.h"
+#include "pairing/swiss_search.h"
+#include "pairing/swiss_search_steps.h"
+
+namespace vk::pairing {
+
+namespace {
+
+// The tentative partner of a drop: allowed, but not ideal in colours or
+// (when essential) needed by his own group.
+struct Tentative {
+  int rank = 0, offset = 0, position = 0;
+  bool essential = false;
+};
+
+}  // namespace
+
+void SwissSearch::dropPlayer(int position) {
+  P = e.memberAt(g, position);
+  int d = 1, j = 1;
+  Tentative tent;
+  bool usedTent = false, done = false;
+  auto holdTentative = [&](int C, bool essential) {
+    tent = Tentative{C, d, j, essential};
+    t.at(P).proposedOpponentRating = t.at(C).rating;
+  };
+  auto takeTentative = [&] {
+    pair(P, tent.rank);
+    usedTent = true;
+    done = true;
+  };
+  while (!done && g - d > 0) {
+    if (e.size(g - d) < j) {
+      ++d;
+      continue;
+    }
+    int C = e.memberAt(g - d, j);
+    bool allowed = !mayNotPair(t, P, C);
+    if (tent.rank != 0) {
+      int gap = std::abs(t.at(P).proposedOpponentRating - t.at(C).rating);
+      if (gap > e.opt.ratingDifferenceLimit && !tent.essential) {
+        takeTentative();
+      } else if (!tent.essential) {
+        if (coloursCompatible(t, P, C) && allowed && !removalBlocksGroup(e, g - d, j)) {
+          pair(P, C);
+          done = true;
+        }
+      } else if (allowed && !removalBlocksGroup(e, g - d, j)) {
+        if (coloursCompatible(t, P, C)) {
+          pair(P, C);
+          done = true;
+        } else {
+          holdTentative(C, false);
+        }
+      }
+    } else if (allowed && coloursCompatible(t, P, C) && !removalBlocksGroup(e, g - d, j)) {
+      pair(P, C);
+      done = true;
+    } else if (allowed) {
+      holdTentative(C, removalBlocksGroup(e, g - d, j));
+    }
+    if (done) break;
+    if (++j > e.size(g - d)) {
+      bool last = isLowestGroup(d);
+      if (tent.rank != 0 && (!tent.essential || last)) {
+        takeTentative();
+        break;
+      }
+      if (!last) {
+        ++d;
+        j = 1;
+      }
+    }
+  }
+  if (!done) {
+    lastResortSwitch(true, position);
+    return;
+  }
+  if (usedTent)
+    removeFromGroup(e, g - tent.offset, tent.position);
+  else
+    removeFromGroup(e, g - d, j);
+}
+
+DropPartner SwissSearch::findDropPartner() {
+  int c = e.size(g);
+  while (c > 1 && t.at(e.memberAt(g, c)).pairedThisRound) --c;
+  for (int lower = g - 1; lower >= 1; --lower)
+    for (int k = 1; k <= e.size(lower); ++k) {
+      int rank = e.memberAt(lower, k);
+      if (!t.at(rank).pairedThisRound) return {rank, lower, k};
+    }
+  return {e.memberAt(g, c), g, c};
+}
+
+void SwissSearch::lastResortSwitch(bool fromDrop, int position) {
+  paired = false;
+  handled = true;
+  if (fromDrop) {
+    DropPartner partner = findDropPartner();
+    O = partner.rank;
+    if (groupBlocked(e, g)) removeFromGroup(e, g, position);
+    removeFromGroup(e, partner.group, partner.position);
+  } else {
+    O = e.memberAt(g, i + e.size(g) / 2);
+  }
+  int idx = t.nextPairingLine - 1;
+  if (idx == 0) {
+    pair(P, O);
+    warn(true);
+    return;
+  }
+  for (int pass = 1; pass <= 2; ++pass) {
+    for (int s = idx; s >= 1; --s) {
+      const Pairing& line = t.roundPairings[std::size_t(s)];
+      int w = line.white, b = line.black;
+      bool whiteWeaker = b > 0 && (t.at(w).score < t.at(b).score ||
+                                   (t.at(w).score == t.at(b).score && t.at(w).rating < t.at(b).rating));
+      int weaker = whiteWeaker ? w : b, stronger = whiteWeaker ? b : w;
+      if (breakUpEarlierPair(pass == 1 ? weaker : stronger)) return;
+    }
+  }
+  pair(P, O);  // against the rules: nothing else is left
+  warn(false);
+}
+
+// X-Y, made earlier, becomes X-P and O-Y when the rules allow both.
+bool SwissSearch::breakUpEarlierPair(int X) {
+  if (!isPairedPlayer(e, X)) return false;
+  int Y = X < 1 ? 0 : e.entry(X).opponent;
+  if (mayNotPair(t, X, P) || mayNotPair(t, O, Y)) return false;
+  rewriteInto(pairingLineOf(t, X), X, P);
+  pair(O, Y);
+  return true;
+}
+
+void SwissSearch::warn(bool noPairYet) {
+  if (!t.teamPairings)
+    t.pairingWarning = " Unable to maintain Swiss system rules.";
+  else if (noPairYet)
+    t.pairingWarning = " Team trouble.  Suggest re-pairing as a normal tournament.";
+  else
+    t.pairingWarning = " Team trouble. Suggest re-pairing as a normal tournament.";
+}
+
+void SwissSearch::notePartnerOfP(int rank) {
+  RoundEntry& entry = e.entry(P);
+  entry.opponentColourPreference = t.at(rank).colourPreference;
+  entry.opponentRating = t.at(rank).rating;
+}
+
+void SwissSearch::transposeInto(int target, int source, int offset) {
+  int lower = g - offset;
+  int moved = e.memberAt(lower, source);
+  if (offset > 0) {
+    int n = e.size(g);
+    int setAside = e.memberAt(g, n);
+    for (int k = n; k > target; --k) e.member(g, k) = e.member(g, k - 1);
+    for (int k = source; k > 1; --k) e.member(lower, k) = e.member(lower, k - 1);
+    e.member(lower, 1) = std::int16_t(setAside);
+    e.membersExchanged(g);
+    e.membersExchanged(lower);
+  } else {
+    for (int k = source; k > target; --k) e.member(g, k) = e.member(g, k - 1);
+    e.membersReordered(g);
+  }
+  e.member(g, target) = std::int16_t(moved);
+  notePartnerOfP(moved);
+}
+
+void SwissSearch::swapPositions(int target, int source, int offset) {
+  int lower = g - offset;
+  int moved = e.memberAt(lower, source);
+  e.member(lower, source) = e.member(g, target);
+  e.member(g, target) = std::int16_t(moved);
+  if (offset > 0) {
+    e.membersExchanged(g);
+    e.membersExchanged(lower);
+  } else {
+    e.membersReordered(g);
+  }
+  notePartnerOfP(moved);
+}
+
+}  // namespace vk::pairing

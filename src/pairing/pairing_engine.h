@@ -1,0 +1,53 @@
+#pragma once
+// The work context of one pairing run's engine: the tournament, the options
+// and what the search keeps between its steps. Sized in advance; nothing is
+// allocated while the engine runs.
+#include <array>
+
+#include "shell/options.h"
+#include "shell/tournament.h"
+
+namespace vk::pairing {
+
+// What the quadratic group predicates found for a group, kept until the
+// group changes. `first`/`second`: positions of the first allowed pair in
+// scan order; a removal can only block the group at one of them.
+struct GroupFacts {
+  bool valid = false;
+  bool blocked = false;
+  int first = 0, second = 0;
+  bool firstEssential = false, secondEssential = false;
+};
+
+struct PairingEngine {
+  PairingEngine(Tournament& tournament, const Options& options);
+
+  Tournament& t;
+  const Options& opt;
+  int r;  // roundsCompleted: the round being paired is r + 1
+  // The straightforward quadratic predicates instead of the remembered
+  // facts; the two must give identical pairings.
+  bool directGroupPredicates = false;
+  std::array<GroupFacts, kScoreGroups + 1> facts{};
+  std::array<bool, kMaxPlayers + 1> hasBye{};  // mirrors the ByeList
+
+  int size(int g) const { return t.groups.size[std::size_t(g)]; }
+  std::int16_t& member(int g, int k) { return t.groups.member[std::size_t(g)][std::size_t(k)]; }
+  int memberAt(int g, int k) const {
+    return k >= 0 && k <= kMaxPlayers ? t.groups.member[std::size_t(g)][std::size_t(k)] : 0;
+  }
+  PlayerRecord& player(int rank) { return t.at(rank); }
+  RoundEntry& entry(int rank) { return t.at(rank).round(r + 1); }
+  bool inByeList(int rank) const { return rank >= 1 && rank <= kMaxPlayers && hasBye[std::size_t(rank)]; }
+
+  // Keeps the remembered facts honest after an edit of group g.
+  void membersRemoved(int g);    // a subset of a blocked group stays blocked
+  void membersReordered(int g);  // same members, other positions
+  void membersExchanged(int g);  // members came or went
+  void allFactsStale();          // a colour preference changed
+};
+
+// Step 14 of the pairing run: the engine alone, no screen.
+void runPairingEngine(PairingEngine& e);
+
+}  // namespace vk::pairing

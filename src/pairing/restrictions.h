@@ -1,0 +1,26 @@
+#pragma once
+// Who may not meet whom in the round being paired, and the questions the
+// search asks about whole score groups.
+#include <string_view>
+
+#include "pairing/pairing_engine.h"
+
+namespace vk::pairing {
+
+bool mayNotPair(const Tournament& t, int a, int b);
+// Their colour needs do not point the same way, or one has none.
+bool coloursCompatible(const Tournament& t, int a, int b);
+std::string_view familyWord(std::string_view name);
+bool isTitle(std::string_view word);
+
+// No two members of group g may meet (fewer than two counts as blocked).
+bool groupBlocked(PairingEngine& e, int g);
+// Taking the member at position k out would leave no allowed pair.
+bool removalBlocksGroup(PairingEngine& e, int g, int k);
+
+// The straightforward all-pairs forms; the remembered forms above must
+// answer exactly as these do.
+bool groupBlockedDirect(PairingEngine& e, int g);
+bool removalBlocksGroupDirect(PairingEngine& e, int g, int k);
+
+}  // namespace vk::pairing

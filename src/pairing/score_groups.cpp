@@ -1,0 +1,168 @@
+#include "pairing/score_groups.h"
+
+#include "reports/tie_breaks.h"
+
+namespace vk::pairing {
+
+namespace {
+
+void appendToGroup(PairingEngine& e, int g, int rank) {
+  int k = ++e.t.groups.size[std::size_t(g)];
+  e.member(g, k) = std::int16_t(rank);
+}
+
+void markGroupEnd(PairingEngine& e, int g) {
+  int n = e.size(g);
+  if (n < kMaxPlayers) e.member(g, n + 1) = 0;
+}
+
+bool isRated(const PlayerRecord& p) { return p.rating > 0 && !isEstimated(p.status); }
+
+enum class Verdict { Passed, Chosen, Fallback };
+
+Verdict judgeByeCandidate(const PlayerRecord& c, int strictness, int r, bool fallbackHeld) {
+  switch (strictness) {
+    case 0:
+      return c.hadBye ? Verdict::Passed : Verdict::Chosen;
+    case 2:
+      if (isRated(c) && !c.hadBye) return Verdict::Chosen;
+      return fallbackHeld ? Verdict::Passed : Verdict::Fallback;
+    default:
+      if (isRated(c) && !c.hadBye) return Verdict::Chosen;
+      if (!isRated(c) && !c.hadBye && !fallbackHeld && r < 4) return Verdict::Fallback;
+      return Verdict::Passed;
+  }
+}
+
+// Nobody qualified: byes start over, and the highest rank still in a group gets it.
+int lastResortByePlayer(PairingEngine& e) {
+  for (int rank = 1; rank <= e.t.playerCount; ++rank) e.t.at(rank).hadBye = false;
+  int best = 0;
+  for (int g = 1; g <= kScoreGroups; ++g)
+    for (int k = 1; k <= e.size(g); ++k)
+      if (e.memberAt(g, k) > best) best = e.memberAt(g, k);
+  return best;
+}
+
+// The lowest groups first, each from its last member up; a fallback held
+// when the search runs out is taken before everybody's byes are cleared.
+int searchByePlayer(PairingEngine& e) {
+  int strictness = e.opt.byeStrictness;
+  int fallback = 0;
+  for (int g = 1; g <= kScoreGroups; ++g) {
+    for (int k = e.size(g); k >= 1; --k) {
+      int c = e.memberAt(g, k);
+      Verdict v = judgeByeCandidate(e.t.at(c), strictness, e.r, fallback != 0);
+      if (v == Verdict::Chosen) return c;
+      if (v == Verdict::Fallback) fallback = c;
+    }
+    if (strictness != 2 && fallback != 0) return fallback;
+  }
+  return fallback;
+}
+
+}  // namespace
+
+int groupForScore(int pairingScore) {
+  int g = pairingScore + 1;
+  if (g < 1) return 1;
+  return g > kScoreGroups ? kScoreGroups : g;
+}
+
+int pairingPool(const Tournament& t) { return t.playerCount - t.withdrawnCount + t.reenteredCount; }
+
+void buildScoreGroups(PairingEngine& e) {
+  Tournament& t = e.t;
+  t.groups.size.fill(0);
+  for (int i = 1; i <= t.playerCount; ++i) t.tieBreakValue[std::size_t(i)] = std::int16_t(2 * t.at(i).rating);
+  reports::sortStandingsByScore(t);
+  int n = t.playerCount;
+  for (int i = 1; i <= n; ++i) {
+    int p = t.standingsOrder[std::size_t(i)];
+    const PlayerRecord& rec = t.at(p);
+    if (e.inByeList(p) || rec.withdrawn || rec.forcedPairing) continue;
+    bool bonus = t.accelerated && e.r < 2 && i <= n / 2;
+    appendToGroup(e, groupForScore(rec.score + (bonus ? 2 : 0)), p);
+  }
+  for (int g = 1; g <= kScoreGroups; ++g) markGroupEnd(e, g);
+  e.allFactsStale();
+}
+
+int chooseByePlayer(PairingEngine& e) {
+  int chosen = searchByePlayer(e);
+  if (chosen == 0) chosen = lastResortByePlayer(e);
+  if (chosen == 0) return 0;
+  e.t.at(chosen).hadBye = true;
+  GroupPosition at = locateInGroups(e, chosen);
+  removeFromGroup(e, at.group, e.size(at.group) - at.fromEnd);
+  return chosen;
+}
+
+bool giveBye(Tournament& t, int rank, int points) {
+  if (t.byeListNext < 1 || t.byeListNext > kMaxByes || t.nextPairingLine < 1 || t.nextPairingLine > kMaxPairings)
+    return false;
+  int round = t.roundsCompleted + 1;
+  t.byeList[std::size_t(t.byeListNext)] = std::int16_t(rank);
+  t.roundPairings[std::size_t(t.nextPairingLine)] = Pairing{std::int16_t(rank), kByeMarker, 0};
+  PlayerRecord& p = t.at(rank);
+  p.score = std::int16_t(p.score + points);
+  p.hadBye = true;
+  RoundEntry& entry = p.round(round);
+  p.resultMark = points == 2 ? '1' : points == 1 ? kHalfSign : '0';
+  entry.resultCode = points == 2 ? 'B' : points == 1 ? 'H' : 'U';
+  p.resultEntered = true;
+  entry.colour = 0;
+  entry.points = std::int16_t(points);
+  p.cumulative[std::size_t(round)] = p.score;
+  ++t.byeListNext;
+  ++t.nextPairingLine;
+  ++t.byeCount;
+  return true;
+}
+
+void pairOddPlayerAndPropose(PairingEngine& e) {
+  Tournament& t = e.t;
+  int pool = pairingPool(t);
+  bool roomForBye = t.byeListNext <= kMaxByes && t.nextPairingLine <= kMaxPairings;
+  if ((pool - t.byeCount) % 2 != 0 && roomForBye) {
+    int rank = chooseByePlayer(e);
+    if (rank > 0 && giveBye(t, rank, e.opt.defaultByeValue)) e.hasBye[std::size_t(rank)] = true;
+  }
+  if (t.doubleBlitz)
+    for (int i = 1; i <= t.playerCount; ++i) t.at(i).colourPreference = 0;
+  t.pairingCount = std::int16_t(pool / 2 + (t.byeCount + 1) / 2);
+  for (int g = kScoreGroups; g >= 1; --g) {
+    int h = e.size(g) / 2;
+    for (int i = 1; i <= h; ++i) {
+      int a = e.memberAt(g, i), b = e.memberAt(g, i + h);
+      for (int pass = 0; pass < 2; ++pass, std::swap(a, b)) {
+        RoundEntry& entry = e.entry(a);
+        entry.opponent = std::int16_t(b);
+        entry.opponentRating = t.at(b).rating;
+        entry.opponentColourPreference = t.at(b).colourPreference;
+        t.at(a).proposedOpponentRating = t.at(b).rating;
+      }
+    }
+  }
+}
+
+void removeFromGroup(PairingEngine& e, int g, int k) {
+  if (g < 1 || g > kScoreGroups || e.size(g) < 1) return;
+  int n = --e.t.groups.size[std::size_t(g)];
+  if (n > 0) {
+    for (int pos = (k < 1 ? 1 : k); pos <= n; ++pos) e.member(g, pos) = std::int16_t(e.memberAt(g, pos + 1));
+    markGroupEnd(e, g);
+  } else {
+    e.member(g, 1) = 0;
+  }
+  e.membersRemoved(g);
+}
+
+GroupPosition locateInGroups(const PairingEngine& e, int rank) {
+  for (int g = 1; g <= kScoreGroups; ++g)
+    for (int k = 1; k <= e.size(g); ++k)
+      if (e.memberAt(g, k) == rank) return {g, e.size(g) - k};
+  return {0, 0};
+}
+
+}  // namespace vk::pairing

@@ -1,0 +1,28 @@
+#pragma once
+// Players sorted into score groups, the automatic bye and the proposals of
+// plain top-half-against-bottom-half pairing.
+#include "pairing/pairing_engine.h"
+
+namespace vk::pairing {
+
+struct GroupPosition {
+  int group = 0;
+  int fromEnd = 0;  // 0 = the last member
+};
+
+void buildScoreGroups(PairingEngine& e);
+void pairOddPlayerAndPropose(PairingEngine& e);
+int chooseByePlayer(PairingEngine& e);
+// A bye worth `points` half-points in round roundsCompleted + 1. Returns
+// false, changing nothing, when the bye list or the pairing table is full.
+bool giveBye(Tournament& t, int rank, int points);
+
+void removeFromGroup(PairingEngine& e, int g, int k);
+GroupPosition locateInGroups(const PairingEngine& e, int rank);
+
+// The group a pairing score (half-points) belongs to.
+int groupForScore(int pairingScore);
+// Players expected in the pairing pool of the round.
+int pairingPool(const Tournament& t);
+
+}  // namespace vk::pairing

@@ -1,0 +1,199 @@
+#include "pairing/swiss_search.h"
+
+#include <cstdlib>
+
+#include "pairing/colour_allocation.h"
+#include "pairing/restrictions.h"
+#include "pairing/score_groups.h"
+#include "pairing/swiss_search_steps.h"
+
+namespace vk::pairing {
+
+void pairScoreGroups(PairingEngine& e) { SwissSearch(e).run(); }
+
+bool isPairedPlayer(const PairingEngine& e, int x) {
+  if (x < 1) return true;
+  if (x > e.t.playerCount) return false;
+  const PlayerRecord& p = e.t.at(x);
+  return !e.inByeList(x) && !p.withdrawn && p.pairedThisRound;
+}
+
+int pairingLineOf(const Tournament& t, int x) {
+  for (int s = 1; s < t.nextPairingLine && s <= kMaxPairings; ++s) {
+    const Pairing& line = t.roundPairings[std::size_t(s)];
+    if (line.white == x || line.black == x) return s;
+  }
+  return 0;
+}
+
+void SwissSearch::run() {
+  for (g = kScoreGroups; g >= 1; --g) {
+    if (e.size(g) == 0) continue;
+    if (groupBlocked(e, g)) {
+      pairBlockedGroup();
+      continue;
+    }
+    pairUpperHalf();
+    if (e.size(g) % 2 != 0) dropPlayer(e.size(g));
+  }
+}
+
+// Nobody here may meet anybody here: they all drop, from the top.
+void SwissSearch::pairBlockedGroup() {
+  while (groupHasUnpaired(g) && e.size(g) > 0) {
+    handled = false;
+    dropPlayer(1);
+    if (!handled) removeFromGroup(e, g, 1);
+  }
+}
+
+void SwissSearch::pairUpperHalf() {
+  h = e.size(g) / 2;
+  for (i = 1; i <= h; ++i) {
+    P = e.memberAt(g, i);
+    O = e.memberAt(g, i + h);
+    paired = false;
+    pairNaturalOpponent();
+  }
+}
+
+void SwissSearch::pairNaturalOpponent() {
+  if (coloursCompatible(t, P, O)) {
+    if (!mayNotPair(t, P, O))
+      pair(P, O);
+    else
+      findReplacement();
+    return;
+  }
+  improveColours();
+  if (paired) return;
+  if (mayNotPair(t, P, O))
+    findReplacement();
+  else
+    pair(P, O);  // the colour clash is accepted
+}
+
+void SwissSearch::findReplacement() {
+  if (transposeFromLowerHalf()) return;
+  exchangeWithTopHalf();
+  if (paired) return;
+  switchWithinGroup();
+  if (paired) return;
+  if (takeFromLowerGroups()) return;
+  lastResortSwitch(false, 0);
+}
+
+bool SwissSearch::transposeFromLowerHalf() {
+  for (int k = i + h + 1; k <= e.size(g); ++k) {
+    int C = e.memberAt(g, k);
+    if (mayNotPair(t, P, C)) continue;
+    transposeInto(i + h, k, 0);
+    pair(P, C);
+    return true;
+  }
+  return false;
+}
+
+bool SwissSearch::takeFromLowerGroups() {
+  int d = 1, j = 1;
+  while (g - d > 0) {
+    if (e.size(g - d) == 0) {
+      ++d;
+      continue;
+    }
+    int C = e.memberAt(g - d, j);
+    if (!mayNotPair(t, P, C)) {
+      transposeInto(i + h, j, d);
+      pair(P, C);
+      return true;
+    }
+    if (++j > e.size(g - d)) {
+      j = 1;
+      ++d;
+    }
+  }
+  return false;
+}
+
+// Only the first lower-half player who suits P's colour is considered.
+void SwissSearch::improveColours() {
+  paired = false;
+  for (int k = i + h + 1; k <= e.size(g); ++k) {
+    int C = e.memberAt(g, k);
+    if (!coloursCompatible(t, P, C) || mayNotPair(t, P, C)) continue;
+    if (withinRatingLimit(C)) {
+      transposeInto(i + h, k, 0);
+      pair(P, C);
+    }
+    break;
+  }
+  if (i == 1 && !paired) swapWithTopHalfEnd();
+}
+
+void SwissSearch::swapWithTopHalfEnd() {
+  if (h <= 1) return;
+  int C = e.memberAt(g, h);
+  if (!coloursCompatible(t, P, C) || mayNotPair(t, P, C) || !withinRatingLimit(C)) return;
+  transposeInto(h, i + h, 0);
+  pair(P, C);
+}
+
+void SwissSearch::exchangeWithTopHalf() {
+  for (int back = 0; h - i > back; ++back) {
+    int C = e.memberAt(g, h - back);
+    if (t.at(C).pairedThisRound || mayNotPair(t, P, C)) continue;
+    swapPositions(i + h, h - back, 0);
+    pair(P, C);
+    return;
+  }
+}
+
+// An earlier pair X-Y of the group becomes X-P and O-Y.
+void SwissSearch::switchWithinGroup() {
+  paired = false;
+  handled = true;
+  int n = e.size(g);
+  O = e.memberAt(g, i + n / 2);
+  for (int k = n; k >= 1; --k) {
+    int X = e.memberAt(g, k);
+    if (!isPairedPlayer(e, X)) continue;
+    int Y = X < 1 ? 0 : e.entry(X).opponent;
+    if (mayNotPair(t, X, P) || mayNotPair(t, O, Y)) continue;
+    rewriteInto(pairingLineOf(t, X), X, P);
+    pair(O, Y);
+    paired = true;
+    return;
+  }
+}
+
+void SwissSearch::pair(int a, int b) {
+  allocateColours(e, a, b);
+  paired = true;
+}
+
+void SwissSearch::rewriteInto(int slot, int a, int b) {
+  std::int16_t next = t.nextPairingLine;
+  t.nextPairingLine = std::int16_t(slot);
+  allocateColours(e, a, b);
+  t.nextPairingLine = next;
+}
+
+bool SwissSearch::withinRatingLimit(int rank) const {
+  return std::abs(t.at(P).proposedOpponentRating - t.at(rank).rating) < e.opt.ratingDifferenceLimit;
+}
+
+bool SwissSearch::isLowestGroup(int offset) const {
+  int lower = g - offset;
+  if (lower < 1 || e.size(lower) == 0) return false;
+  for (int k = 1; k < lower; ++k)
+    if (e.size(k) > 0) return false;
+  return true;
+}
+
+bool SwissSearch::groupHasUnpaired(int group) const {
+  for (int k = 1; k <= e.size(group); ++k)
+    if (!t.at(e.memberAt(group, k)).pairedThisRound) return true;
+  return false;
+}
+
+}  // namespace vk::pairing
