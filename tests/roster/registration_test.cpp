@@ -1,0 +1,140 @@
+// Registration by key scripts: the form, the messages, rating order.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "roster/roster_entries.h"
+#include "roster/roster_list.h"
+#include "shell/ranks.h"
+#include "testkit/test_session.h"
+
+namespace vk::roster {
+namespace {
+
+using testing::TestSession;
+
+// One form: name, rating and the comp flag; the other fields empty.
+std::string form(const std::string& name, const std::string& rating, const std::string& flag = "") {
+  return name + "<Down>" + rating + "<Down*5>" + flag + "<C-End>";
+}
+
+TEST(Registration, RatingFieldCases) {
+  struct Case {
+    const char* typed;
+    const char* flag;
+    int rating;
+    int status;
+  } cases[] = {
+      {"unr.", "", 0, 0},   {"", "", 0, 0},       {"-900", "", 900, 10}, {"-900", "n", 900, 11},
+      {"-900", "C", 900, 12}, {"-0", "", 0, 0},   {"4000", "y", 4000, 0}, {"-4000", "", 4000, 10},
+      {"18 0", "", 0, 0},   {" 1500", "N", 1500, 1}, {"abc", "", 0, 0},  // letters outside the set are not typed
+  };
+  for (const Case& c : cases) {
+    TestSession ts(form("Player", c.typed, c.flag) + "<Esc>");
+    registerPlayers(ts.s());
+    ASSERT_EQ(ts.t().playerCount, 1) << c.typed;
+    EXPECT_EQ(ts.t().at(1).rating, c.rating) << c.typed;
+    EXPECT_EQ(ts.t().at(1).status, c.status) << c.typed;
+  }
+}
+
+TEST(Registration, RatingsAboveFourThousandAreRefused) {
+  for (const char* typed : {"4001", "-4001", "99999"}) {
+    TestSession ts(form("Player", typed) + "<snap>x<Esc>");
+    registerPlayers(ts.s());
+    EXPECT_EQ(ts.t().playerCount, 0) << typed;
+  }
+  TestSession ts(form("Player", "4001"));
+  EXPECT_THROW(registerPlayers(ts.s()), platform::EndOfKeys);
+  EXPECT_NE(ts.row(24).find("Invalid rating. Press any key."), std::string::npos);
+}
+
+TEST(Registration, FieldsBecomeTheRecord) {
+  TestSession ts("Smith, John<Down>1800<Down>12345678901<Down>paid 20<Down>Riverside Club<Down>  x<Down>c<C-End><Esc>");
+  registerPlayers(ts.s());
+  const PlayerRecord& p = ts.t().at(1);
+  EXPECT_EQ(p.name, "Smith, John");
+  // Keys past a full field overwrite its last position.
+  EXPECT_EQ(p.memberId, "12345671");
+  EXPECT_EQ(p.memo, "paid 20");
+  EXPECT_EQ(p.club, "Riverside Club");
+  EXPECT_EQ(p.teamCode, "x  ");
+  EXPECT_EQ(p.status, kIsComputer);
+  EXPECT_FALSE(ts.t().dataSaved);
+}
+
+TEST(Registration, DuplicatesAreExactMatchesOnly) {
+  TestSession ts(form("Smith", "1500") + form("smith", "1500") + form("Smith ", "1500") + form("Smith", "1400") +
+                 "<Enter><Esc>");
+  registerPlayers(ts.s());
+  EXPECT_EQ(ts.t().playerCount, 3);
+  TestSession dup(form("Smith", "1500") + form("Smith", "1400"));
+  EXPECT_THROW(registerPlayers(dup.s()), platform::EndOfKeys);
+  EXPECT_NE(dup.row(24).find("Duplicate name. Press any key."), std::string::npos);
+}
+
+TEST(Registration, EmptyNameEndsLikeEsc) {
+  TestSession ts(form("A", "1500") + "<Down>1700<C-End>");
+  registerPlayers(ts.s());
+  EXPECT_EQ(ts.t().playerCount, 1);
+  EXPECT_EQ(ts.keysLeft(), 0u);
+}
+
+TEST(Registration, AutoResortKeepsRegistrationOrderForEqualRatings) {
+  TestSession ts(form("A", "900") + form("B", "800") + form("C", "800") + form("D", "500") + form("E", "800") +
+                 form("F", "unr.") + "<Esc>");
+  registerPlayers(ts.s());
+  const char* expected[] = {"A", "B", "C", "E", "D", "F"};
+  ASSERT_EQ(ts.t().playerCount, 6);
+  for (int r = 1; r <= 6; ++r) EXPECT_EQ(ts.t().at(r).name, expected[r - 1]) << r;
+}
+
+TEST(Registration, WithoutAutoResortNewcomersGoLast) {
+  TestSession ts(form("A", "900") + form("B", "1800") + "<Esc>");
+  ts.s().opt().autoResort = false;
+  registerPlayers(ts.s());
+  EXPECT_EQ(ts.t().at(1).name, "A");
+  EXPECT_EQ(ts.t().at(2).name, "B");
+  EXPECT_EQ(ts.t().newPlayerRank, 2);
+}
+
+TEST(Registration, TheThousandthPlayerIsTheLast) {
+  TestSession ts(form("Last", "1000") + "<Esc>");
+  for (int i = 1; i < kMaxPlayers; ++i) testing::addPlayer(ts.t(), "P" + std::to_string(i), 2000);
+  registerPlayers(ts.s());
+  EXPECT_EQ(ts.t().playerCount, kMaxPlayers);
+  EXPECT_EQ(ts.t().at(kMaxPlayers).name, "Last");
+  EXPECT_EQ(ts.s().messageLine, "No more players allowed in this version.");
+}
+
+TEST(Registration, RosterListPagesAndScreenTexts) {
+  TestSession ts("<PgDn><PgDn><snap><Esc>");
+  for (int i = 1; i <= 34; ++i) testing::addPlayer(ts.t(), "Name" + std::to_string(100 + i), 1000);
+  registerPlayers(ts.s());
+  EXPECT_EQ(ts.s().rosterPage, 2);
+  EXPECT_EQ(ts.row(4), " 34 Name134");
+  EXPECT_EQ(ts.row(16), "                  ║      Name [                    ]        ║");
+  EXPECT_NE(ts.row(1).find("CNTL-F2 = Pre-registration     ESC = Main Menu"), std::string::npos);
+  EXPECT_NE(ts.row(25).find("Press CNTL-END to register this player."), std::string::npos);
+}
+
+TEST(Registration, FirstRosterPageInThreeColumns) {
+  TestSession ts("<PgUp><Esc>");
+  for (int i = 1; i <= 34; ++i) testing::addPlayer(ts.t(), "Name" + std::to_string(100 + i), 1000);
+  registerPlayers(ts.s());
+  EXPECT_EQ(ts.s().rosterPage, 1);
+  EXPECT_EQ(ts.row(3).substr(20), "   Player Roster  --  PgUp/PgDown");
+  EXPECT_EQ(ts.row(4).substr(0, 37), "  1 Name101                12 Name112");
+  EXPECT_NE(ts.row(14).find("33 Name133"), std::string::npos);
+}
+
+TEST(Registration, ClubListIsNotClaimed) {
+  TestSession ts("Ann<C-F1>");
+  EXPECT_THROW(registerPlayers(ts.s()), platform::EndOfKeys);
+  EXPECT_NE(ts.row(24).find("Club list not available in this version.  Press any key."), std::string::npos);
+  ts.keys("x<Down>1200<C-End><Esc>");
+  registerPlayers(ts.s());
+}
+
+}  // namespace
+}  // namespace vk::roster
