@@ -192,7 +192,6 @@ void handleMainMenuKey(Session& s) {
 void runMainMenu(Session& s) {
   Console& con = s.con();
   MenuState& m = menuState(s);
-  files::readStartupProfile(s);
   con.selectColourRole(normal);
   con.setRegion(regions::fullScreen);
   con.clearScreen();

@@ -1,0 +1,133 @@
+#include "files/options_profile.h"
+
+#include <array>
+
+#include "platform/cp437.h"
+#include "platform/file_system.h"
+#include "screen/dialogs.h"
+#include "screen/line_editor.h"
+
+namespace vk::files {
+
+namespace {
+
+// Key words in the order the reader tries them: the highest-numbered one
+// found in the label wins ("NORMAL TEXT" beats "TEXT"-less "TIME" and so on).
+constexpr std::array<const char*, 21> profileKeyTable = {
+    "",           "LIMIT",        "BYE VAL",      "STRICTNESS",  "TABLE LINES", "NUMBERING",  "RESORT",
+    "TITLE",      "TIME",         "NORMAL TEXT",  "NORMAL BACK", "LIGHTED TEXT", "LIGHTED BACK", "HEADER TEXT",
+    "HEADER BACK", "WARNING TEXT", "WARNING BACK", "SPAC",        "EJECT",       "TABLE SORT", "PER PAGE"};
+
+int keyOf(std::string_view label) {
+  int key = 0;
+  for (int k = 1; k < int(profileKeyTable.size()); ++k)
+    if (label.find(profileKeyTable[std::size_t(k)]) != std::string_view::npos) key = k;
+  return key;
+}
+
+bool firstWordNumber(std::string_view value, long& out) {
+  std::size_t start = value.find_first_not_of(' ');
+  if (start == std::string_view::npos) return false;
+  std::size_t end = value.find(' ', start);
+  return screen::parseWholeNumber(value.substr(start, end - start), out);
+}
+
+std::string trimmed(std::string_view v) {
+  std::size_t a = v.find_first_not_of(' ');
+  if (a == std::string_view::npos) return {};
+  std::size_t b = v.find_last_not_of(' ');
+  return std::string(v.substr(a, b - a + 1));
+}
+
+bool contains(std::string_view v, std::string_view what) { return v.find(what) != std::string_view::npos; }
+
+std::int16_t* colourValue(Options& o, int key) {
+  using namespace screen;
+  switch (key) {
+    case 9: return &o.colours.of(normal).foreground;
+    case 10: return &o.colours.of(normal).background;
+    case 11: return &o.colours.of(highlighted).foreground;
+    case 12: return &o.colours.of(highlighted).background;
+    case 13: return &o.colours.of(header).foreground;
+    case 14: return &o.colours.of(header).background;
+    case 15: return &o.colours.of(warning).foreground;
+    case 16: return &o.colours.of(warning).background;
+    default: return nullptr;
+  }
+}
+
+// Returns false when the line is the error line.
+bool applyLine(std::string line, Options& o, Tournament& t, ProfileOutcome& out) {
+  line = screen::upperCase(line);
+  line.resize(80, ' ');
+  std::size_t eq = line.find('=');
+  std::string_view label = std::string_view(line).substr(0, eq);
+  std::string_view value = eq == std::string::npos ? std::string_view() : std::string_view(line).substr(eq + 1);
+  int key = keyOf(label);
+  long n = 0;
+  switch (key) {
+    case 0: return true;
+    case 1: case 9: case 10: case 11: case 12: case 13: case 14: case 15: case 16: case 20:
+      if (!firstWordNumber(value, n)) return false;
+      if (key == 1) o.ratingDifferenceLimit = std::int16_t(n);
+      else if (key == 20) o.setLinesPerPage(std::int16_t(n));
+      else if (std::int16_t* colour = colourValue(o, key)) *colour = std::int16_t(n);
+      if (key >= 9 && key <= 14) out.coloursChanged = true;
+      return true;
+    case 2: o.defaultByeValue = contains(value, "0") ? 0 : contains(value, "/") ? 1 : 2; return true;
+    case 3: o.byeStrictness = contains(value, "MEDIUM") ? 1 : contains(value, "RELAXED") ? 0 : 2; return true;
+    case 4: o.crossTableLines = contains(value, "ON"); return true;
+    case 5: o.pairNumbering = contains(value, "PAIR"); return true;
+    case 6: o.autoResort = contains(value, "ON"); return true;
+    case 7: t.title = trimmed(value).substr(0, 40); return true;
+    case 8: t.timeControls = trimmed(value).substr(0, 40); return true;
+    case 17: o.extraSpacing = contains(value, "ON"); return true;
+    case 18: o.pageEject = contains(value, "ON"); return true;
+    case 19: o.crossTableSort = contains(value, "RANK") ? 2 : contains(value, "ALPHA") ? 1 : 0; return true;
+    default: return true;
+  }
+}
+
+}  // namespace
+
+ProfileOutcome applyOptionsProfile(std::string_view text, Options& options, Tournament& t) {
+  Options savedOptions = options;
+  PString<40> savedTitle = t.title, savedTime = t.timeControls;
+  ProfileOutcome out;
+  int lineNumber = 0;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    std::size_t end = text.find('\n', pos);
+    std::string line(text.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos));
+    pos = end == std::string_view::npos ? text.size() : end + 1;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    line = line.substr(0, 80);
+    ++lineNumber;
+    if (!line.empty() && line[0] == '{') continue;  // a comment
+    if (!applyLine(line, options, t, out)) {
+      options = savedOptions;
+      t.title = savedTitle.view();
+      t.timeControls = savedTime.view();
+      return ProfileOutcome{false, lineNumber, false};
+    }
+  }
+  return out;
+}
+
+void readOptionsProfile(Session& s, const std::string& name, bool atStartUp) {
+  if (!platform::fileExists(name)) {
+    if (!atStartUp) s.messageLine = "Cannot find " + name + ".";
+    return;
+  }
+  auto bytes = platform::readWholeFile(name);
+  if (!bytes) {
+    s.messageLine = "Error opening file.";
+    return;
+  }
+  ProfileOutcome out = applyOptionsProfile(platform::textFileToCp437(*bytes), s.opt(), s.t());
+  s.messageLine = out.ok ? "Profile file read in." : "Error reading profile at line " + std::to_string(out.errorLine) + ".";
+}
+
+void readStartupProfile(Session& s) { readOptionsProfile(s, kStartupProfileName, true); }
+
+}  // namespace vk::files
