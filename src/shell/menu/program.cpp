@@ -117,6 +117,7 @@ int runSession(Session& s, const Arguments& a) {
       writeScreen(s, a.screenOut);
       return 0;
     }
+    files::readStartupProfile(s);
     files::announceRescueFile(s);
     runMainMenu(s);
   } catch (const platform::EndOfKeys&) {
