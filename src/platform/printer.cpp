@@ -10,6 +10,12 @@
 
 namespace vk::platform {
 
+std::unique_ptr<Printer> systemPrinter() {
+  std::string path = DevicePrinter::pathFromEnvironment();
+  if (!path.empty()) return std::make_unique<DevicePrinter>(path);
+  return std::make_unique<SpoolPrinter>();
+}
+
 std::string DevicePrinter::pathFromEnvironment() {
   const char* p = std::getenv(kPrinterVariable);
   return p ? std::string(p) : std::string();
@@ -23,7 +29,8 @@ bool DevicePrinter::ready() {
     return access(path_.c_str(), W_OK) == 0;
   }
   // A file that does not exist yet is ready when its folder can take it.
-  std::string dir = path_.substr(0, path_.find_last_of('/') == std::string::npos ? 0 : path_.find_last_of('/'));
+  std::size_t slash = path_.find_last_of('/');
+  std::string dir = slash == std::string::npos ? std::string() : path_.substr(0, slash);
   if (dir.empty()) dir = path_[0] == '/' ? "/" : ".";
   return access(dir.c_str(), W_OK) == 0;
 }
@@ -35,14 +42,19 @@ bool DevicePrinter::open() {
   return out_ != nullptr;
 }
 
-bool DevicePrinter::write(std::string_view cp437) {
-  if (!out_) return false;
+std::string printerBytes(std::string_view cp437) {
   std::string text;
   for (unsigned char c : cp437) {
     if (c == '\n') text += "\r\n";
     else if (c == '\f' || c == '\r') text += char(c);
     else appendUtf8(text, cp437ToUnicode(c));
   }
+  return text;
+}
+
+bool DevicePrinter::write(std::string_view cp437) {
+  if (!out_) return false;
+  std::string text = printerBytes(cp437);
   return std::fwrite(text.data(), 1, text.size(), out_) == text.size();
 }
 

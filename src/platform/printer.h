@@ -1,9 +1,13 @@
 #pragma once
 // The printer. There is no parallel port here: the printer is a device or a
 // file named by the environment setting VESKAROT_PRINTER (for example
-// /dev/usb/lp0, or a file that a print spooler picks up). Lines go out in
-// UTF-8 with CR LF line ends; a form feed is the character 12.
+// /dev/usb/lp0, or a file that a print spooler picks up), or, when that is
+// not set, the print spooler's command lp. Lines go out in UTF-8 with CR LF
+// line ends; a form feed is the character 12.
+#include <sys/types.h>
+
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -35,5 +39,32 @@ class DevicePrinter : public Printer {
   std::string path_;
   std::FILE* out_ = nullptr;
 };
+
+// The print spooler: each job is one run of the command (normally lp, found
+// on the PATH and started without a shell), fed the job through a pipe.
+class SpoolPrinter : public Printer {
+ public:
+  explicit SpoolPrinter(std::string command = "lp") : command_(std::move(command)) {}
+  // The command exists and has a destination: LPDEST or PRINTER is set, or
+  // lpstat names a system default destination.
+  bool ready() override;
+  bool open() override;
+  bool write(std::string_view cp437) override;
+  void close() override;
+  ~SpoolPrinter() override { close(); }
+
+ private:
+  std::string command_;
+  pid_t child_ = -1;
+  int input_ = -1;  // the write end of the command's standard input
+};
+
+// VESKAROT_PRINTER when it is set, else the spooler.
+std::unique_ptr<Printer> systemPrinter();
+
+// The bytes a printer gets for a text in code page 437.
+std::string printerBytes(std::string_view cp437);
+// The full path of a command on the PATH; empty when there is none.
+std::string findOnPath(const std::string& command);
 
 }  // namespace vk::platform

@@ -40,7 +40,8 @@ void printUsage() {
       "Environment:\n"
       "  %s   the printer: a device or file that printed listings and\n"
       "                     form feeds are written to (e.g. /dev/usb/lp0). Unset: the\n"
-      "                     printer is not ready and printing says \"Printer error.\"\n"
+      "                     print spooler's lp command, when it is installed and has\n"
+      "                     a destination (a system default, LPDEST or PRINTER).\n"
       "\n"
       "Key scripts: text is typed as it stands, line ends type nothing; <Name> is a key,\n"
       "<Name*N> repeats it, << types '<', <# text> is a comment, <snap> saves the screen,\n"
@@ -147,7 +148,8 @@ int runProgram(int argc, char** argv) {
   Arguments a;
   if (int rc = parseArguments(argc, argv, a); rc >= 0) return rc;
   platform::installTerminationHandlers();
-  platform::DevicePrinter printer(platform::DevicePrinter::pathFromEnvironment());
+  std::unique_ptr<platform::Printer> printerOwner = platform::systemPrinter();
+  platform::Printer& printer = *printerOwner;
 
   if (!a.keysFile.empty()) {
     std::unique_ptr<platform::ScriptKeySource> keys;

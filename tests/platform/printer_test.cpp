@@ -1,0 +1,126 @@
+// The printer: a device or file named by VESKAROT_PRINTER, or else the
+// print spooler's lp command (here a stand-in script on a private PATH).
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/printer.h"
+
+namespace vk::platform {
+namespace {
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class PrinterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/veskarot-printer-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir_ = pattern;
+    for (const char* name : {kPrinterVariable, "PATH", "LPDEST", "PRINTER"}) {
+      const char* v = std::getenv(name);
+      saved_.push_back({name, v ? std::optional<std::string>(v) : std::nullopt});
+      unsetenv(name);
+    }
+    setenv("PATH", dir_.c_str(), 1);  // only our stand-ins are found
+  }
+  void TearDown() override {
+    for (const auto& [name, value] : saved_)
+      value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
+    std::system(("rm -rf '" + dir_ + "'").c_str());
+  }
+  void script(const std::string& name, const std::string& body) {
+    std::string path = dir_ + "/" + name;
+    std::ofstream(path) << "#!/bin/sh\n" << body << "\n";
+    chmod(path.c_str(), 0755);
+  }
+  void fakeSpooler(const std::string& lpstatAnswer) {
+    script("lp", "echo \"$@\" > '" + dir_ + "/args'\n/bin/cat > '" + dir_ + "/job'");
+    script("lpstat", "echo '" + lpstatAnswer + "'");
+  }
+  bool printJob(Printer& p, std::string_view text) {
+    if (!p.open()) return false;
+    bool ok = p.write(text);
+    p.close();
+    return ok;
+  }
+
+  std::string dir_;
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+TEST_F(PrinterTest, AFileNamedBySettingIsWrittenInUtf8WithCrLf) {
+  std::string path = dir_ + "/printer.txt";
+  setenv(kPrinterVariable, path.c_str(), 1);
+  auto p = systemPrinter();
+  EXPECT_TRUE(p->ready());
+  ASSERT_TRUE(printJob(*p, "Board 1\n\xAB\f"));
+  ASSERT_TRUE(printJob(*p, "two\n"));  // a second job follows the first
+  EXPECT_EQ(readFile(path), "Board 1\r\n\xC2\xBD\f" "two\r\n");
+}
+
+TEST_F(PrinterTest, NotReadyWhenTheSettingNamesNothingWritable) {
+  for (std::string path : {dir_ + "/missing/printer.txt", dir_}) {
+    setenv(kPrinterVariable, path.c_str(), 1);
+    auto p = systemPrinter();
+    EXPECT_FALSE(p->ready()) << path;
+    EXPECT_FALSE(printJob(*p, "x")) << path;
+  }
+}
+
+TEST_F(PrinterTest, WithoutSettingOrSpoolerThereIsNoPrinter) {
+  auto p = systemPrinter();
+  EXPECT_FALSE(p->ready());
+  EXPECT_FALSE(p->open());
+}
+
+TEST_F(PrinterTest, TheSpoolerGetsTheJobThroughItsInput) {
+  fakeSpooler("system default destination: office");
+  auto p = systemPrinter();
+  EXPECT_TRUE(p->ready());
+  ASSERT_TRUE(printJob(*p, "Standings\n\xAB"));
+  EXPECT_EQ(readFile(dir_ + "/job"), "Standings\r\n\xC2\xBD");
+  EXPECT_EQ(readFile(dir_ + "/args"), "-s\n");  // silent: no job number on the screen
+}
+
+TEST_F(PrinterTest, TheSpoolerNeedsADestination) {
+  fakeSpooler("no system default destination");
+  EXPECT_FALSE(systemPrinter()->ready());
+  setenv("LPDEST", "office", 1);
+  EXPECT_TRUE(systemPrinter()->ready());
+  unsetenv("LPDEST");
+  setenv("PRINTER", "office", 1);
+  EXPECT_TRUE(systemPrinter()->ready());
+}
+
+TEST_F(PrinterTest, ASpoolerThatDiesGivesAWriteErrorNotAKilledProgram) {
+  script("lp", "exit 1");
+  SpoolPrinter p;
+  ASSERT_TRUE(p.open());
+  std::string big(1 << 20, 'x');
+  bool ok = true;
+  for (int i = 0; i < 4 && ok; ++i) ok = p.write(big);
+  p.close();
+  EXPECT_FALSE(ok);
+}
+
+TEST_F(PrinterTest, CommandsAreFoundOnThePathOnly) {
+  EXPECT_EQ(findOnPath("lp"), "");
+  script("lp", "exit 0");
+  EXPECT_EQ(findOnPath("lp"), dir_ + "/lp");
+  mkdir((dir_ + "/lpstat").c_str(), 0755);  // a folder is not a command
+  EXPECT_EQ(findOnPath("lpstat"), "");
+}
+
+}  // namespace
+}  // namespace vk::platform
