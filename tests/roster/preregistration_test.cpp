@@ -1,0 +1,150 @@
+// The pre-registration reader over file bytes, and the import dialog.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "roster/preregistration.h"
+#include "roster/roster_entries.h"
+#include "testkit/test_session.h"
+
+namespace vk::roster {
+namespace {
+
+std::string entry(const std::string& name, const std::string& rating, const std::string& rest = "\r\n\r\n\r\n\r\n\r\n") {
+  return name + "\r\n" + rating + "\r\n" + rest;
+}
+
+TEST(PreRegistrationReader, EntriesAndTheirFields) {
+  const std::string file = "\r\n\r\n" + entry("Adams, Kim", "1850", "12345\r\npaid\r\nRiverside\r\n  AB\r\nn\r\n") +
+                           "\r\n\r\n\r\n" + entry("Baker, Lee", "-700 est", "\r\n\r\n\r\n\r\nC\r\n") +
+                           entry("Cole, Max That Name Is Long", "0", "123456789\r\n\r\n\r\nQ\r\nx\r\n");
+  const PreRegistration read = readPreRegistration(file);
+  ASSERT_EQ(read.badRatingEntry, 0);
+  ASSERT_EQ(read.players.size(), 3u);
+  const PlayerRecord& a = read.players[0];
+  EXPECT_EQ(a.name, "Adams, Kim");
+  EXPECT_EQ(a.rating, 1850);
+  EXPECT_EQ(a.memberId, "12345   ");
+  EXPECT_EQ(a.memo, "paid");
+  EXPECT_EQ(a.club, "Riverside");
+  EXPECT_EQ(a.teamCode, "AB ");
+  EXPECT_EQ(a.status, kRefusesComputers);
+  EXPECT_EQ(read.players[1].rating, 700);
+  EXPECT_EQ(read.players[1].status, 10 + kIsComputer);
+  EXPECT_EQ(read.players[1].teamCode, "   ");
+  EXPECT_EQ(read.players[2].name, "Cole, Max That Name ");
+  EXPECT_EQ(read.players[2].memberId, "12345678");
+  EXPECT_EQ(read.players[2].status, 0);
+}
+
+TEST(PreRegistrationReader, BadRatingsEmptyTheImport) {
+  struct Case {
+    std::string file;
+    int badEntry;
+  } cases[] = {
+      {entry("A", "unr."), 1},
+      {entry("A", "1500") + entry("B", "15x0"), 2},
+      {entry("A", "1500") + entry("B", "99999"), 2},
+      {entry("A", "1500") + entry("B", "-"), 2},
+  };
+  for (const Case& c : cases) {
+    const PreRegistration read = readPreRegistration(c.file);
+    EXPECT_EQ(read.badRatingEntry, c.badEntry) << c.file;
+    EXPECT_TRUE(read.players.empty());
+  }
+}
+
+TEST(PreRegistrationReader, TruncatedFiles) {
+  // A last name line starts no entry; an entry cut after its rating keeps
+  // empty fields; LF-only line ends and a trailing end-of-file mark are read.
+  EXPECT_EQ(readPreRegistration(entry("A", "1500") + "Last\r\n").players.size(), 1u);
+  EXPECT_EQ(readPreRegistration(entry("A", "1500") + "Last").players.size(), 1u);
+  const PreRegistration cut = readPreRegistration("A\n1500\nB\n1400");
+  ASSERT_EQ(cut.players.size(), 1u);
+  const PreRegistration cut2 = readPreRegistration(entry("A", "1500") + "B\r\n1400\r\n\x1a" "C\r\n1300\r\n");
+  ASSERT_EQ(cut2.players.size(), 2u);
+  EXPECT_EQ(cut2.players[1].memberId, "        ");
+  EXPECT_EQ(cut2.players[1].teamCode, "   ");
+  EXPECT_TRUE(cut2.players[1].memo.empty());
+  EXPECT_EQ(cut2.players[1].status, 0);
+}
+
+TEST(PreRegistrationReader, AtMostAThousandEntries) {
+  std::string file;
+  for (int i = 1; i <= kMaxPlayers + 1; ++i) file += entry("P" + std::to_string(i), std::to_string(i));
+  const PreRegistration read = readPreRegistration(file);
+  ASSERT_EQ(read.players.size(), std::size_t(kMaxPlayers));
+  EXPECT_EQ(read.players.back().name, "P1000");
+}
+
+TEST(PreRegistrationReader, Utf8NamesBecomeCodePage437) {
+  const PreRegistration read = readPreRegistration(entry("M\xC3\xBCller", "1500"));
+  ASSERT_EQ(read.players.size(), 1u);
+  EXPECT_EQ(read.players[0].name, "M\x81ller");
+}
+
+// Seed files for the fuzzer: the build's corpus folder beside the tests.
+TEST(PreRegistrationReader, WritesFuzzSeeds) {
+  namespace fs = std::filesystem;
+  fs::create_directories("corpus/preregistration");
+  const std::string seeds[] = {entry("Adams, Kim", "1850", "12345\r\npaid\r\nRiverside\r\n  AB\r\nn\r\n"),
+                               entry("A", "unr."), "\r\n\r\nA\r\n-700\r\nB\r\n"};
+  int n = 0;
+  for (const std::string& seed : seeds) std::ofstream("corpus/preregistration/seed" + std::to_string(++n)) << seed;
+  EXPECT_TRUE(fs::exists("corpus/preregistration/seed3"));
+}
+
+struct ImportFixture {
+  std::string dir = testing::freshDirectory("import");
+  std::string path(const std::string& name) const { return dir + "/" + name; }
+  void write(const std::string& name, const std::string& bytes) const { std::ofstream(path(name)) << bytes; }
+};
+
+TEST(PreRegistrationImport, ReplacesTheTournamentAndSortsByRating) {
+  ImportFixture f;
+  f.write("p.txt", entry("Low", "1200") + entry("High", "2100"));
+  testing::TestSession ts("<C-F2>y" + f.path("p.txt") + "<Enter><snap>x<Esc>");
+  testing::addPlayer(ts.t(), "Old", 1500);
+  ts.t().roundsPaired = 1;  // the import starts a new tournament
+  registerPlayers(ts.s());
+  ASSERT_EQ(ts.t().playerCount, 2);
+  EXPECT_EQ(ts.t().at(1).name, "High");
+  EXPECT_EQ(ts.t().roundsPaired, 0);
+  EXPECT_EQ(ts.t().at(ts.t().alphabeticalIndex[1]).name, "High");
+}
+
+TEST(PreRegistrationImport, MessagesOnRow24) {
+  ImportFixture f;
+  f.write("bad.txt", entry("A", "1500") + entry("B", "unr."));
+  f.write("ok.txt", entry("A", "1500") + entry("B", "1400"));
+  struct Case {
+    std::string keys;
+    std::string message;
+    int players;
+  } cases[] = {
+      {"<C-F2>y" + f.path("none.txt") + "<Enter>", "Cannot find " + f.path("none.txt") + ".  Press any key.", 1},
+      {"<C-F2>y" + f.path("bad.txt") + "<Enter>", "Error reading file.  Bad rating at entry 2.  Press any key.", 0},
+      {"<C-F2>y" + f.path("ok.txt") + "<Enter>", "2 players read in.  Press any key.", 2},
+      {"<C-F2>", "  Warning:  This will reset all data.  Proceed (y/n)?", 1},
+  };
+  for (const Case& c : cases) {
+    testing::TestSession ts(c.keys);
+    testing::addPlayer(ts.t(), "Old", 1500);
+    EXPECT_THROW(registerPlayers(ts.s()), platform::EndOfKeys);
+    EXPECT_NE(ts.row(24).find(c.message), std::string::npos) << ts.row(24);
+    EXPECT_EQ(ts.t().playerCount, c.players) << c.keys;
+  }
+}
+
+TEST(PreRegistrationImport, CancelledPromptKeepsTheRosterAndTheForm) {
+  testing::TestSession ts("Ann<C-F2>y<Esc><Down>1500<C-End><Esc>");
+  testing::addPlayer(ts.t(), "Old", 1800);
+  registerPlayers(ts.s());
+  ASSERT_EQ(ts.t().playerCount, 2);
+  EXPECT_EQ(ts.t().at(2).name, "Ann");
+}
+
+}  // namespace
+}  // namespace vk::roster
