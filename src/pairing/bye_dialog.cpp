@@ -22,19 +22,9 @@ void promptOnLine(PairingRun& run, std::string_view text) {
 
 void refusePick(PairingRun& run) { screen::pauseWithPrompt(run.s.con(), "Invalid pick.  Press any key."); }
 
-// One more bye must leave room for the automatic bye the players left may
-// need and for every line of the round: the tables have fixed sizes.
-bool roomForAnotherBye(const Tournament& t) {
-  int byes = t.byeCount + 1;
-  int left = pairingPool(t) - byes;
-  int allByes = byes + (left > 0 && left % 2 != 0 ? 1 : 0);
-  int lines = (left > 0 ? left / 2 : 0) + allByes;
-  return allByes <= kMaxByes && lines <= kMaxPairings;
-}
-
 bool mayHaveBye(const Tournament& t, int rank) {
   const PlayerRecord& p = t.at(rank);
-  return !t.inByeList(rank) && !p.pairedThisRound && !p.withdrawn && roomForAnotherBye(t);
+  return !t.inByeList(rank) && !p.pairedThisRound && !p.withdrawn && roomForDirectorBye(t);
 }
 
 // Returns true when a bye was given.

@@ -28,6 +28,28 @@ void PairingEngine::allFactsStale() {
   for (GroupFacts& f : facts) f.valid = false;
 }
 
+void prepareNextRound(Tournament& t) {
+  int round = t.roundsCompleted + 1;
+  t.reenteredCount = std::int16_t(t.reenteredCount + t.reenteredSincePairing);
+  t.reenteredSincePairing = 0;
+  t.roundComplete = true;
+  t.dataSaved = false;
+  t.completionPending = true;
+  for (int p = 1; p <= t.playerCount; ++p) {
+    PlayerRecord& rec = t.at(p);
+    rec.forcedPairing = false;
+    rec.round(round).opponent = 0;
+    rec.resultEntered = false;
+    rec.pairedThisRound = false;
+    rec.resultMark = ' ';
+  }
+  t.roundPairings.fill(Pairing{});
+  t.resultsEntered = 0;
+  t.pairingWarning = "";
+  startRoundLists(t);
+  t.pairingRunOpen = true;
+}
+
 void runPairingEngine(PairingEngine& e) {
   buildScoreGroups(e);
   computeColourPreferences(e.t);

@@ -47,6 +47,10 @@ struct PairingEngine {
   void allFactsStale();          // a colour preference changed
 };
 
+// Opens round roundsCompleted + 1 for pairing: nobody paired or forced yet,
+// empty round lists. The F5 run takes its undo copies just before.
+void prepareNextRound(Tournament& t);
+
 // Step 14 of the pairing run: the engine alone, no screen.
 void runPairingEngine(PairingEngine& e);
 

@@ -94,33 +94,17 @@ void makePairings(Session& s) {
 
 void beginPairingRun(PairingRun& run) {
   Tournament& t = run.t;
-  int round = t.roundsCompleted + 1;
   t.reenteredCountSaved = t.reenteredCount;
   t.reenteredSincePairingSaved = t.reenteredSincePairing;
-  t.reenteredCount = std::int16_t(t.reenteredCount + t.reenteredSincePairing);
-  t.reenteredSincePairing = 0;
-  t.roundComplete = true;
-  t.dataSaved = false;
-  t.completionPending = true;
   for (int p = 1; p <= t.playerCount; ++p) {
-    PlayerRecord& rec = t.at(p);
-    rec.forcedPairing = false;
-    rec.round(round).opponent = 0;
-    rec.resultEntered = false;
-    rec.pairedThisRound = false;
-    t.resultMarkBackup[std::size_t(p)] = rec.resultMark;
-    rec.resultMark = ' ';
-    run.hadByeBackup[std::size_t(p)] = rec.hadBye;
+    t.resultMarkBackup[std::size_t(p)] = t.at(p).resultMark;
+    run.hadByeBackup[std::size_t(p)] = t.at(p).hadBye;
   }
   t.roundPairingsBackup = t.roundPairings;
-  t.roundPairings.fill(Pairing{});
   t.byeListBackup = t.byeList;
   run.byeListNextBackup = t.byeListNext;
   t.resultsEnteredSaved = t.resultsEntered;
-  t.resultsEntered = 0;
-  t.pairingWarning = "";
-  startRoundLists(t);
-  t.pairingRunOpen = true;
+  prepareNextRound(t);
 }
 
 void cancelPairingRun(PairingRun& run) {

@@ -69,6 +69,14 @@ int groupForScore(int pairingScore) {
   return g > kScoreGroups ? kScoreGroups : g;
 }
 
+bool roomForDirectorBye(const Tournament& t) {
+  int byes = t.byeCount + 1;
+  int left = pairingPool(t) - byes;
+  int allByes = byes + (left > 0 && left % 2 != 0 ? 1 : 0);
+  int lines = (left > 0 ? left / 2 : 0) + allByes;
+  return allByes <= kMaxByes && lines <= kMaxPairings;
+}
+
 int pairingPool(const Tournament& t) { return t.playerCount - t.withdrawnCount + t.reenteredCount; }
 
 void buildScoreGroups(PairingEngine& e) {

@@ -22,6 +22,9 @@ GroupPosition locateInGroups(const PairingEngine& e, int rank);
 
 // The group a pairing score (half-points) belongs to.
 int groupForScore(int pairingScore);
+// One more director bye still leaves room for the automatic bye the players
+// left may need and for every line of the round: the tables have fixed sizes.
+bool roomForDirectorBye(const Tournament& t);
 // Players expected in the pairing pool of the round.
 int pairingPool(const Tournament& t);
 
