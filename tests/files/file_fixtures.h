@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/file_system.h"
 #include "shell/tournament.h"
 #include "testkit/test_session.h"
 
@@ -119,8 +120,7 @@ inline void writeFile(const std::string& path, const std::string& bytes) {
 }
 
 inline std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
+  return platform::readWholeFile(path).value_or(std::string());
 }
 
 // Runs a test body inside a fresh directory, so that typed names are plain.
