@@ -1,0 +1,163 @@
+// F10 withdraw / delete / re-enter, and late entries.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "roster/roster_entries.h"
+#include "shell/ranks.h"
+#include "testkit/test_session.h"
+
+namespace vk::roster {
+namespace {
+
+using testing::TestSession;
+
+void addPlayers(Tournament& t, int n) {
+  for (int i = 1; i <= n; ++i) testing::addPlayer(t, "P" + std::to_string(i), 2000 - 10 * i);
+}
+
+TEST(WithdrawDeleteReenter, CountsChanges) {
+  TestSession ts("w1<Enter>y<Enter>2<Enter><Enter>r1<Enter>y<Esc>");
+  addPlayers(ts.t(), 5);
+  withdrawDeleteReenter(ts.s());
+  EXPECT_EQ(ts.s().messageLine, "3 change(s).");
+  EXPECT_EQ(ts.t().withdrawnCount, 2);
+  EXPECT_EQ(ts.t().reenteredSincePairing, 1);
+  EXPECT_EQ(ts.t().activePlayers(), 4);
+  EXPECT_FALSE(ts.t().at(1).withdrawn);
+  EXPECT_TRUE(ts.t().at(2).withdrawn);
+}
+
+TEST(WithdrawDeleteReenter, EndsAtOnceAndWithoutPlayers) {
+  TestSession ts("<Esc>");
+  withdrawDeleteReenter(ts.s());
+  EXPECT_EQ(ts.s().messageLine, "No players registered.");
+  addPlayers(ts.t(), 2);
+  withdrawDeleteReenter(ts.s());
+  EXPECT_EQ(ts.s().messageLine, "0 change(s).");
+}
+
+TEST(WithdrawDeleteReenter, WithdrawalFillsLaterRounds) {
+  TestSession ts("w1<Enter>y<Esc>");
+  addPlayers(ts.t(), 2);
+  ts.t().roundsPaired = 3;
+  ts.t().at(1).score = 4;
+  withdrawDeleteReenter(ts.s());
+  for (int r = 4; r <= kMaxRounds; ++r) {
+    EXPECT_EQ(ts.t().at(1).round(r).resultCode, 'U');
+    EXPECT_EQ(ts.t().at(1).cumulative[std::size_t(r)], 4);
+  }
+}
+
+TEST(WithdrawDeleteReenter, InvalidPicks) {
+  // Re-entering an active player, withdrawing past the roster, deleting a
+  // player who met an opponent.
+  for (const char* keys : {"r1<Enter>", "w9<Enter>", "d1<Enter>"}) {
+    TestSession ts(keys);
+    addPlayers(ts.t(), 3);
+    ts.t().roundsPaired = 1;
+    ts.t().at(1).round(1).opponent = 2;
+    ts.t().at(2).round(1).opponent = 1;
+    EXPECT_THROW(withdrawDeleteReenter(ts.s()), platform::EndOfKeys);
+    EXPECT_NE(ts.row(23).find("             Invalid pick.  Press any key."), std::string::npos) << keys;
+  }
+}
+
+TEST(WithdrawDeleteReenter, DeleteRenumbersOpponents) {
+  TestSession ts("d3<Enter>y<Esc>");
+  addPlayers(ts.t(), 10);
+  ts.t().roundsPaired = 1;
+  ts.t().at(1).round(1).opponent = 7;
+  ts.t().at(7).round(1).opponent = 1;
+  ts.t().at(3).withdrawn = true;
+  ts.t().withdrawnCount = 1;
+  withdrawDeleteReenter(ts.s());
+  EXPECT_EQ(ts.t().playerCount, 9);
+  EXPECT_EQ(ts.t().at(3).name, "P4");
+  EXPECT_EQ(ts.t().at(1).round(1).opponent, 6);
+  EXPECT_EQ(ts.t().withdrawnCount, 0);
+  EXPECT_EQ(ts.t().activePlayers(), 9);
+}
+
+TEST(WithdrawDeleteReenter, DeletingTheByeHolderKeepsTheRoundCompletable) {
+  TestSession ts("d3<Enter>y<Esc>");
+  addPlayers(ts.t(), 3);
+  Tournament& t = ts.t();
+  t.roundsPaired = 1;
+  t.roundComplete = false;
+  t.at(1).round(1).opponent = 2;
+  t.at(2).round(1).opponent = 1;
+  t.roundPairings[1] = {1, 2, 1};
+  t.roundPairings[2] = {3, kByeMarker, 0};
+  t.pairingCount = 2;
+  t.byeList[1] = 3;
+  t.byeListNext = 2;
+  t.byeCount = 1;
+  withdrawDeleteReenter(ts.s());
+  EXPECT_EQ(t.pairingCount, 1);
+  EXPECT_EQ(t.roundPairings[2].white, 0);
+  EXPECT_EQ(t.byeList[1], 0);
+  EXPECT_EQ(t.byeCount, 0);
+  t.resultsEntered = 1;
+  updateRoundComplete(t);
+  EXPECT_TRUE(t.roundComplete);
+}
+
+TEST(LateEntry, Choices) {
+  struct Case {
+    char key;
+    char lastCode;
+    int score;
+  } cases[] = {{'f', 'B', 2}, {'H', 'H', 1}, {'z', 'U', 0}};
+  for (const Case& c : cases) {
+    TestSession ts(std::string("Late<Down>1500<C-End><Esc>q") + c.key + "<Esc>");
+    addPlayers(ts.t(), 2);
+    ts.t().roundsPaired = 3;
+    registerPlayers(ts.s());
+    const PlayerRecord& p = ts.t().at(3);
+    ASSERT_EQ(p.name, "Late");
+    for (int r = 1; r <= 2; ++r) {
+      EXPECT_EQ(p.round(r).resultCode, 'U');
+      EXPECT_EQ(p.round(r).opponentRating, -1);
+      EXPECT_EQ(p.cumulative[std::size_t(r)], 0);
+    }
+    EXPECT_EQ(p.round(3).resultCode, c.lastCode);
+    EXPECT_EQ(p.round(3).opponentRating, c.key == 'z' ? -1 : 0);
+    EXPECT_EQ(p.cumulative[3], c.score);
+    EXPECT_EQ(p.score, c.score);
+    EXPECT_TRUE(p.hadBye);
+    EXPECT_EQ(ts.t().lateEntryCount, 1);
+  }
+}
+
+// Two players paired in round 1.
+void pairedRound(Tournament& t) {
+  addPlayers(t, 2);
+  t.roundsPaired = 1;
+  t.roundPairings[1] = {1, 2, 1};
+  t.pairingCount = 1;
+}
+
+TEST(LateEntry, ChoiceScreen) {
+  TestSession ts("Late<Down>2500<C-End>");
+  pairedRound(ts.t());
+  EXPECT_THROW(registerPlayers(ts.s()), platform::EndOfKeys);
+  EXPECT_NE(ts.row(24).find("Late entry.  Pick one."), std::string::npos);
+  EXPECT_NE(ts.row(17).find(" F - Full point bye for previous round."), std::string::npos);
+}
+
+TEST(LateEntry, DeletingALateEntrantLowersTheCount) {
+  TestSession ts("Late<Down>2500<C-End>F<Esc>d1<Enter>y<Esc>");
+  pairedRound(ts.t());
+  registerPlayers(ts.s());
+  // He took rank 1 and the pairings followed.
+  EXPECT_EQ(ts.t().at(1).name, "Late");
+  EXPECT_EQ(ts.t().roundPairings[1].white, 2);
+  withdrawDeleteReenter(ts.s());
+  EXPECT_EQ(ts.t().playerCount, 2);
+  EXPECT_EQ(ts.t().lateEntryCount, 0);
+  EXPECT_EQ(ts.t().roundPairings[1].white, 1);
+}
+
+}  // namespace
+}  // namespace vk::roster
