@@ -1,0 +1,189 @@
+// Standings, cross tables and team totals dumped and compared whole with
+// hand-checked listings, and the screen forms of the same listings.
+#include <gtest/gtest.h>
+
+#include "reports/reports_entries.h"
+#include "reports/tie_breaks.h"
+#include "testkit/test_session.h"
+#include "tournament_fixture.h"
+
+namespace vk::testing {
+namespace {
+
+// Five players, a bye every round, a forfeit and a half-point bye; round 4
+// paired and still open. Clara's rating is an estimate, Eva is unrated.
+void clubEvent(Tournament& t) {
+  addPlayer(t, "Anna Adler", 2000);
+  addPlayer(t, "Boris Brandt", 1900);
+  addPlayer(t, "Clara Costa", 1800, 10);
+  addPlayer(t, "Dmitri Dorn", 1700);
+  addPlayer(t, "Eva Ek", 0);
+  t.title = "Club Championship";
+  t.tournamentName = "CLUB";
+  for (int i = 1; i <= 5; ++i) t.at(i).memberId = "1234567" + std::to_string(i);
+  playRound(t, {{1, 4, 'W'}, {5, 2, 'L'}}, {3});
+  playRound(t, {{3, 1, 'D'}, {4, 2, 'X'}}, {5});
+  playRound(t, {{1, 2, 'L'}, {5, 3, 'W'}}, {4}, 1);
+  pairRound(t, {{2, 3}, {4, 1}}, {5});
+}
+
+std::string dumpStandings(TestSession& ts, const std::string& name) {
+  std::string dir = freshDirectory("standings-" + name);
+  output::ReportFile out = dumpFile(dir, name);
+  reports::standingsRequest(ts.s(), &out);
+  return dir + "/" + name;
+}
+
+std::string dumpCross(TestSession& ts, const std::string& name) {
+  std::string dir = freshDirectory("cross-" + name);
+  output::ReportFile out = dumpFile(dir, name);
+  reports::dumpCrossTable(ts.s(), out);
+  return dir + "/" + name;
+}
+
+TEST(StandingsDump, NoRoundComplete) {
+  TestSession ts("<Enter>");
+  Tournament& t = ts.t();
+  addPlayer(t, "Anna Adler", 2000);
+  addPlayer(t, "Boris Brandt", 1900);
+  pairRound(t, {{1, 2}});
+  expectListing(dumpStandings(ts, "standings-none.txt"), "reports", "standings-none.txt");
+  EXPECT_EQ(ts.s().messageLine, "Finished dumping.");
+}
+
+TEST(StandingsDump, ByesForfeitsUnratedAndRankNumbers) {
+  TestSession ts("a");  // average opposition: printed rounded, without decimals
+  clubEvent(ts.t());
+  expectListing(dumpStandings(ts, "standings-club.txt"), "reports", "standings-club.txt");
+}
+
+TEST(StandingsDump, PairNumbersAndSolkoff) {
+  TestSession ts("s");
+  clubEvent(ts.t());
+  ts.s().opt().pairNumbering = true;
+  ts.s().opt().extraSpacing = true;
+  expectListing(dumpStandings(ts, "standings-pair-numbers.txt"), "reports", "standings-pair-numbers.txt");
+}
+
+// Four players, eight double-blitz rounds.
+void blitzMarathon(Tournament& t) {
+  t.doubleBlitz = true;
+  addPlayer(t, "Anna Adler", 2000);
+  addPlayer(t, "Boris Brandt", 1900);
+  addPlayer(t, "Clara Costa", 1800);
+  addPlayer(t, "Dmitri Dorn", 1700);
+  const char results[] = "$&WDL$&W";
+  for (int r = 0; r < 8; ++r) {
+    if (r % 2 == 0)
+      playRound(t, {{1, 2, results[r]}, {3, 4, '$'}});
+    else
+      playRound(t, {{1, 3, results[r]}, {2, 4, 'D'}});
+  }
+}
+
+TEST(StandingsDump, MoreThanSevenRoundsOfDoubleBlitz) {
+  TestSession ts("n");
+  blitzMarathon(ts.t());
+  expectListing(dumpStandings(ts, "standings-blitz.txt"), "reports", "standings-blitz.txt");
+}
+
+void teamEvent(Tournament& t) {
+  t.teamStyle = true;
+  const char* codes[] = {"ABC", "XYZ", "ABC", "XYZ", "ABC", "   "};
+  for (int i = 0; i < 6; ++i) {
+    addPlayer(t, "Player " + std::to_string(i + 1), 2000 - 100 * i);
+    t.at(i + 1).teamCode = codes[i];
+  }
+  t.tournamentName = "TEAMS";
+  playRound(t, {{1, 2, 'W'}, {3, 4, 'D'}, {5, 6, 'W'}});
+  playRound(t, {{1, 5, 'W'}, {4, 6, 'L'}, {2, 3, 'D'}});
+}
+
+TEST(StandingsDump, TeamTournamentSortedByTeam) {
+  TestSession ts("ct<Enter>");
+  teamEvent(ts.t());
+  expectListing(dumpStandings(ts, "standings-by-team.txt"), "reports", "standings-by-team.txt");
+}
+
+TEST(TeamTotals, DumpWithAPlayersPerTeamLimit) {
+  TestSession ts("t2<Enter>");
+  teamEvent(ts.t());
+  expectListing(dumpStandings(ts, "team-totals.txt"), "reports", "team-totals.txt");
+  EXPECT_EQ(ts.s().reports.playersPerTeam, 2);
+}
+
+TEST(TeamTotals, WholeTeamAndCancel) {
+  TestSession ts("t<Enter>");
+  teamEvent(ts.t());
+  std::string path = dumpStandings(ts, "whole.txt");
+  std::string text = readWholeFile(path);
+  EXPECT_NE(text.find("  1       ABC      4.0"), std::string::npos) << text;  // 2.0 + 1.0 + 1.0
+  EXPECT_EQ(ts.s().reports.playersPerTeam, 600);
+  ts.keys("t<Esc>");
+  dumpStandings(ts, "cancelled.txt");
+  EXPECT_EQ(ts.s().messageLine, "Cancelled.");
+  EXPECT_EQ(ts.s().reports.playersPerTeam, 600);
+}
+
+TEST(TeamTotals, TotalsBeyondEightBitsAndManyTeams) {
+  TestSession ts("t<Enter>");
+  Tournament& t = ts.t();
+  t.teamStyle = true;
+  for (int i = 0; i < 300; ++i) {
+    addPlayer(t, "P" + std::to_string(i), 1500);
+    // 150 teams of two; team 000 has every point.
+    std::string code = std::to_string(100 + i / 2);
+    t.at(i + 1).teamCode = code;
+    t.at(i + 1).score = i < 2 ? 200 : 0;
+    t.at(i + 1).cumulative[1] = t.at(i + 1).score;
+  }
+  t.roundsPaired = t.roundsCompleted = 1;
+  std::string text = readWholeFile(dumpStandings(ts, "wide.txt"));
+  EXPECT_NE(text.find("  1       100    200.0"), std::string::npos);
+  EXPECT_NE(text.find("150       249      0.0"), std::string::npos);
+}
+
+TEST(CrossTableDump, OpenRoundByeAndForfeitUnboxed) {
+  TestSession ts;
+  clubEvent(ts.t());
+  expectListing(dumpCross(ts, "cross.txt"), "reports", "cross.txt");
+  EXPECT_EQ(ts.s().messageLine, "Finished dumping.");
+}
+
+TEST(CrossTableDump, Boxed) {
+  TestSession ts;
+  clubEvent(ts.t());
+  ts.s().opt().crossTableLines = true;
+  ts.s().opt().crossTableSort = 1;
+  expectListing(dumpCross(ts, "cross-boxed.txt"), "reports", "cross-boxed.txt");
+}
+
+TEST(StandingsScreen, PagesAndHalves) {
+  TestSession ts("n<PgDn>");
+  Tournament& t = ts.t();
+  for (int i = 1; i <= 44; ++i) addPlayer(t, "Player " + std::to_string(i), 2500 - i);
+  std::vector<Game> games;
+  for (int g = 1; g <= 22; ++g) games.push_back({g, g + 22, 'W'});
+  for (int r = 0; r < 8; ++r) playRound(t, games);
+  EXPECT_THROW(reports::standingsRequest(ts.s(), nullptr), platform::EndOfKeys);
+  EXPECT_EQ(ts.row(1), "    Name                rtng rd1   rd2   rd3   rd4   rd5   rd6   rd7   TOT");
+  EXPECT_EQ(ts.row(2), " 23 Player 23...........2477 L  1  L  1  L  1  L  1  L  1  L  1  L  1  0.0");
+  EXPECT_NE(ts.row(25).find("Tab - Toggle Rounds"), std::string::npos);
+  ts.keys("n<Tab>");
+  EXPECT_THROW(reports::standingsRequest(ts.s(), nullptr), platform::EndOfKeys);
+  EXPECT_EQ(ts.row(1), "    Name                rtng rd8   rd9   rd10  rd11  rd12  rd13  rd14  TOT");
+  EXPECT_EQ(ts.row(2), "  1 Player 1............2499 W 23" + std::string(37, ' ') + " 8.0");
+}
+
+TEST(CrossTableScreen, TwoLinesPerPlayer) {
+  TestSession ts;
+  clubEvent(ts.t());
+  EXPECT_THROW(reports::showCrossTable(ts.s()), platform::EndOfKeys);
+  EXPECT_EQ(ts.row(1), "  Name/Rating/ID/Team   rd1   rd2   rd3   rd4   rd5   rd6   rd7      total");
+  EXPECT_EQ(ts.row(2), "  1 Anna Adler..........W  4  B  3  W  2  B  4");
+  EXPECT_EQ(ts.row(3), "    2000   12345671      1.0   1.5   1.5" + std::string(30, ' ') + "1.5");
+  EXPECT_EQ(ts.row(6), "  3 Clara Costa.........bye   W  1  B  5  B  2");
+}
+
+}  // namespace
+}  // namespace vk::testing
