@@ -1,0 +1,149 @@
+// Shift-F5: the pick, the round grid, storing and the rating move.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "roster/roster_entries.h"
+#include "testkit/test_session.h"
+
+namespace vk::roster {
+namespace {
+
+using testing::TestSession;
+
+// Four players, rounds 1 and 2 completed, round 3 paired without results.
+void threeRounds(Tournament& t) {
+  for (int r : {900, 800, 700, 600}) testing::addPlayer(t, "R" + std::to_string(r), r);
+  PlayerRecord& p = t.at(1);
+  p.round(1) = {2, 800, 0, 1, 2, 'W'};
+  p.round(2) = {0, 0, 0, 0, 2, 'B'};
+  p.round(3) = {3, 700, 0, -1, 0, 0};
+  p.cumulative[1] = 2;
+  p.cumulative[2] = 4;
+  p.cumulative[3] = 4;
+  p.score = 4;
+  t.at(2).round(1) = {1, 900, 0, -1, 2, 'X'};
+  t.roundsPaired = 3;
+  t.roundsCompleted = 2;
+  t.roundComplete = false;
+}
+
+TEST(Revise, AcceptingAtOnceStoresTheSameData) {
+  TestSession ts("1<Enter><C-End>");
+  threeRounds(ts.t());
+  ts.t().at(1).memo = "";
+  const PlayerRecord before = ts.t().at(1);
+  revisePlayerData(ts.s());
+  const PlayerRecord& p = ts.t().at(1);
+  EXPECT_EQ(ts.s().messageLine, "Revisions accepted.");
+  EXPECT_TRUE(p.memo.empty());
+  EXPECT_TRUE(p.club.empty());
+  EXPECT_EQ(p.round(1).resultCode, 'W');
+  EXPECT_EQ(p.round(2).resultCode, 'B');
+  EXPECT_EQ(p.round(3).resultCode, 'L');  // a game without a result yet
+  EXPECT_EQ(p.round(4).resultCode, 'U');
+  for (int r = 1; r <= 3; ++r) EXPECT_EQ(p.cumulative[std::size_t(r)], before.cumulative[std::size_t(r)]) << r;
+  EXPECT_EQ(p.cumulative[14], 4);
+  EXPECT_EQ(p.score, 4);
+  EXPECT_EQ(p.rating, 900);
+
+  TestSession forfeit("2<Enter><C-End>");
+  threeRounds(forfeit.t());
+  revisePlayerData(forfeit.s());
+  EXPECT_EQ(forfeit.t().at(2).round(1).resultCode, 'X');
+}
+
+TEST(Revise, TypingOverTheOpponentCell) {
+  struct Case {
+    const char* typed;
+    int opponent;
+  } cases[] = {{"12", 122}, {" 12", 12}, {"1<Del><Del>", 1}, {"-", 0}, {"12 ", 0}};
+  // Round 1 shows "  2"; typing replaces its first characters, and a
+  // text that is no number (a trailing blank) stores no opponent.
+  for (const Case& c : cases) {
+    TestSession ts(std::string("1<Enter><Down*7>") + c.typed + "<C-End>");
+    threeRounds(ts.t());
+    revisePlayerData(ts.s());
+    EXPECT_EQ(ts.t().at(1).round(1).opponent, c.opponent) << c.typed;
+  }
+}
+
+TEST(Revise, ResultColourAndForfeitCells) {
+  // Round 2 of player 1: opponent 4, black, a lower-case draw, forfeited.
+  TestSession ts("1<Enter><Down*7><Tab>  4<Down>b<Down>d<Down>y<C-End>");
+  threeRounds(ts.t());
+  revisePlayerData(ts.s());
+  const RoundEntry& e = ts.t().at(1).round(2);
+  EXPECT_EQ(e.opponent, 4);
+  EXPECT_EQ(e.colour, -1);
+  EXPECT_EQ(e.points, 1);
+  EXPECT_EQ(e.resultCode, 'Z');
+  EXPECT_EQ(ts.t().at(1).cumulative[2], 3);
+}
+
+TEST(Revise, RatingMovesAndEstimates) {
+  struct Case {
+    const char* keys;
+    int newRank;
+    int rating;
+    int status;
+  } cases[] = {
+      {"3<Enter><Down>800<C-End>", 2, 800, 0},   // raised to 800: in front of the other 800
+      {"1<Enter><Down>500<C-End>", 4, 500, 0},   // lowered below everybody: last
+      {"3<Enter><Down><Ins>-<C-End>", 3, 700, 10},  // only the sign: an estimate, no move
+      {"3<Enter><Down>-<C-End>", 4, 0, 0},          // "-" over the first digit gives -00, unrated
+  };
+  for (const Case& c : cases) {
+    TestSession ts(c.keys);
+    for (int r : {900, 800, 700, 600}) testing::addPlayer(ts.t(), "R" + std::to_string(r), r);
+    const std::string who = ts.t().at(c.keys[0] - '0').name.str();
+    revisePlayerData(ts.s());
+    EXPECT_EQ(ts.t().at(c.newRank).name, who) << c.keys;
+    EXPECT_EQ(ts.t().at(c.newRank).rating, c.rating) << c.keys;
+    EXPECT_EQ(ts.t().at(c.newRank).status, c.status) << c.keys;
+  }
+}
+
+TEST(Revise, PickMessagesAndCancel) {
+  struct Case {
+    const char* keys;
+    const char* message;
+  } cases[] = {{"<Esc>", "Cancelled."},
+               {"1 2<Enter>", "Error in numeric format."},
+               {"7<Enter>", "Invalid pick."},
+               {"1<Enter>Zed<Esc>", "Revisions cancelled."}};
+  for (const Case& c : cases) {
+    TestSession ts(c.keys);
+    threeRounds(ts.t());
+    revisePlayerData(ts.s());
+    EXPECT_EQ(ts.s().messageLine, c.message) << c.keys;
+    EXPECT_EQ(ts.t().at(1).name, "R900");
+  }
+}
+
+TEST(Revise, FormScreenAndHelpLines) {
+  TestSession ts("1<Enter><Down*9>");
+  threeRounds(ts.t());
+  EXPECT_THROW(revisePlayerData(ts.s()), platform::EndOfKeys);
+  EXPECT_EQ(ts.row(2), "   Overwrite       Pair number: 1");
+  EXPECT_NE(ts.row(14).find("rd1  rd2  rd3  rd4  rd5  rd6  rd7"), std::string::npos);
+  EXPECT_NE(ts.row(15).find("Opponents     │   2    -    3"), std::string::npos);
+  EXPECT_NE(ts.row(17).find("Result        │   W    W"), std::string::npos);
+  EXPECT_NE(ts.row(25).find("L = 0   D = ½   W = 1    Blitz: Ctl-D = 1½ (&)   Ctl-W = 2 ($)"), std::string::npos);
+}
+
+TEST(Revise, TabStopsAtTheCurrentRoundAndTurnsTheGrid) {
+  TestSession ts("1<Enter><Down*7><Tab*9>");
+  threeRounds(ts.t());
+  ts.t().roundsPaired = 9;
+  EXPECT_THROW(revisePlayerData(ts.s()), platform::EndOfKeys);
+  EXPECT_NE(ts.row(14).find("rd8  rd9  rd10 rd11 rd12 rd13 rd14"), std::string::npos);
+  TestSession run("1<Enter><Down*7><Tab*9>  5<C-End>");
+  threeRounds(run.t());
+  run.t().roundsPaired = 9;
+  revisePlayerData(run.s());
+  EXPECT_EQ(run.t().at(1).round(9).opponent, 5);
+}
+
+}  // namespace
+}  // namespace vk::roster
