@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "platform/file_system.h"
 #include "roster/preregistration.h"
 #include "roster/roster_entries.h"
 #include "testkit/test_session.h"
@@ -83,6 +84,24 @@ TEST(PreRegistrationReader, Utf8NamesBecomeCodePage437) {
   const PreRegistration read = readPreRegistration(entry("M\xC3\xBCller", "1500"));
   ASSERT_EQ(read.players.size(), 1u);
   EXPECT_EQ(read.players[0].name, "M\x81ller");
+}
+
+TEST(PreRegistrationReader, TheShippedExampleImports) {
+  const auto bytes = platform::readWholeFile(std::string(VESKAROT_TEST_DATA) + "/../examples/players.txt");
+  ASSERT_TRUE(bytes);
+  const PreRegistration read = readPreRegistration(*bytes);
+  ASSERT_EQ(read.players.size(), 40u);
+  int unrated = 0, estimated = 0, computers = 0, refusing = 0;
+  for (const PlayerRecord& p : read.players) {
+    unrated += p.rating == 0;
+    estimated += isEstimated(p.status);
+    computers += computerCode(p.status) == kIsComputer;
+    refusing += computerCode(p.status) == kRefusesComputers;
+  }
+  EXPECT_EQ(unrated, 3);
+  EXPECT_EQ(estimated, 2);
+  EXPECT_EQ(computers, 1);
+  EXPECT_EQ(refusing, 1);
 }
 
 // Seed files for the fuzzer: the build's corpus folder beside the tests.
