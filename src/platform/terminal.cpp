@@ -71,6 +71,12 @@ void initColourPairs(ColourDepth depth) {
     }
 }
 
+// A string capability of the terminal's terminfo entry, or nullptr.
+const char* capability(const char* name) {
+  char* s = tigetstr(const_cast<char*>(name));
+  return s && s != reinterpret_cast<char*>(-1) ? s : nullptr;
+}
+
 // Teaches ncurses the sequences its terminfo entry may lack, and the decoder
 // the codes they come back as.
 void registerKeys(KeyDecoder& decoder) {
@@ -83,11 +89,13 @@ void registerKeys(KeyDecoder& decoder) {
       decoder.bind(nextCode++, s.key);
     }
   }
-  char* ctrlEnd = tigetstr(const_cast<char*>("kEND5"));
-  if (ctrlEnd && ctrlEnd != reinterpret_cast<char*>(-1)) {
+  if (const char* ctrlEnd = capability("kEND5")) {
     int code = key_defined(ctrlEnd);
     if (code > 0) decoder.bind(code, extendedKey(key::CtrlEnd));
   }
+  // Where Shift-F3 is terminfo's F13 as "ESC [ 25 ~", F11.. are the shifted keys.
+  const char* f13 = capability("kf13");
+  if (f13 && std::strcmp(f13, "\x1b[25~") == 0) decoder.shiftedFunctionKeysFollowF10();
 }
 
 }  // namespace

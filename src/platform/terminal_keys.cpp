@@ -102,6 +102,12 @@ KeyDecoder::KeyDecoder() { addCursesCodes(codes_); }
 
 void KeyDecoder::bind(int cursesCode, KeyPress key) { codes_[cursesCode] = key; }
 
+void KeyDecoder::shiftedFunctionKeysFollowF10() {
+  for (int n = 1; n <= 10; ++n) codes_[KEY_F(10 + n)] = ext(key::shiftFn(n));
+  codes_.erase(KEY_F(21));
+  codes_.erase(KEY_F(22));
+}
+
 std::vector<KeyPress> KeyDecoder::feed(TermInput in) {
   switch (state_) {
     case State::Escape:

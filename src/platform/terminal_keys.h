@@ -52,6 +52,9 @@ class KeyDecoder {
   // A code found at run time (terminfo's kEND5, or one given to define_key).
   void bind(int cursesCode, KeyPress key);
   bool binds(int cursesCode) const { return codes_.count(cursesCode) != 0; }
+  // The Linux console and rxvt send Shift-F1..F10 as the keys terminfo
+  // calls F11..F20, not as modified keys.
+  void shiftedFunctionKeysFollowF10();
   // Feeds one input; returns the keys it completes (none, one or two).
   std::vector<KeyPress> feed(TermInput in);
   // Nothing followed an ESC within the escape delay: it was the ESC key.

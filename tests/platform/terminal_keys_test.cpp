@@ -134,6 +134,18 @@ TEST(KeyDecoder, CodesBoundAtRunTimeDecode) {
   EXPECT_EQ(describe(d.feed(code(0x6000))), describe({ext(key::CtrlEnd)}));
 }
 
+TEST(KeyDecoder, ConsoleLayoutOfShiftedFunctionKeys) {
+  KeyDecoder d;
+  d.shiftedFunctionKeysFollowF10();
+  const std::pair<int, std::vector<KeyPress>> cases[] = {
+      {KEY_F(1), {ext(key::F1)}},           {KEY_F(10), {ext(key::F10)}},
+      {KEY_F(11), {ext(key::ShiftF1)}},     {KEY_F(13), {ext(key::shiftFn(3))}},
+      {KEY_F(20), {ext(key::ShiftF10)}},    {KEY_F(21), {}},
+      {KEY_F(22), {}},
+  };
+  for (const auto& [c, expected] : cases) EXPECT_EQ(describe(d.feed(code(c))), describe(expected)) << c;
+}
+
 TEST(ExtraKeySequences, NameTheKeysTerminalsSend) {
   const std::pair<std::string, KeyPress> expected[] = {
       {"\x1b[1;2P", ext(key::ShiftF1)},    {"\x1b[15;2~", ext(key::shiftFn(5))}, {"\x1b[21;2~", ext(key::ShiftF10)},
