@@ -34,9 +34,14 @@ asan-test: deps
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $(JOBS) -E e2e_terminal
 
+# The fuzz build instruments every library for coverage and sanitizers; only
+# the fuzzers themselves link libFuzzer's main.
+FUZZ_FLAGS = -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -g -O1
+
 fuzz: deps
-	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DVESKAROT_FUZZ=ON -DVESKAROT_TESTS=OFF -DVESKAROT_BENCH=OFF
-	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DVESKAROT_FUZZ=ON -DVESKAROT_TESTS=OFF -DVESKAROT_BENCH=OFF \
+	  -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS=$(FUZZ_FLAGS)"
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzzers
 
 fuzz-run: fuzz unit-test
 	scripts/run-fuzzers.sh $(FUZZ_BUILD) $(BUILD) 30

@@ -12,7 +12,8 @@ namespace vk::files {
 
 namespace {
 
-constexpr const char* kMarkerFile = "rescue.txt";
+// Hidden, and named so that no file of the director's is mistaken for it.
+constexpr const char* kMarkerFile = ".veskarot-rescue";
 constexpr int kMaxRescueFiles = 1000;
 
 bool nameIsTaken(const std::string& name) {

@@ -79,7 +79,7 @@ TEST(Rescue, TerminatedRunLeavesARescueFileThatRetrieves) {
 TEST(Rescue, NextStartSaysWhereTheDataWent) {
   std::string dir = freshDirectory("rescue-announce");
   writeFile(dir + "/rescue.reg", files::encodeTournament(*emptyTournament()));
-  writeFile(dir + "/rescue.txt", "rescue.reg\n");
+  writeFile(dir + "/.veskarot-rescue", "rescue.reg\n");
   RunResult r = runProgram("<Enter>", dir);
   EXPECT_NE(r.screen.find("Unsaved data of the last run were saved to rescue.reg."), std::string::npos)
       << r.screen;
