@@ -3,6 +3,7 @@
 #include <langinfo.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <clocale>
 #include <csignal>
 #include <cstdio>
@@ -27,6 +28,7 @@ constexpr int kEscapeDelayMs = 25;
 // A blocked read wakes up this often to notice a termination signal even
 // where the C library restarts the read.
 constexpr int kSignalPollMs = 250;
+constexpr int kQuickEmptyReadsOfAGoneTerminal = 100;
 // Codes we give to define_key: far above the ones ncurses hands out itself
 // for extended terminfo keys, and below its 16-bit limit.
 constexpr int kOwnKeyCodeBase = 0x6000;
@@ -118,7 +120,9 @@ struct Terminal::State {
   void render();
   void drawCell(int column, int row, Cell c);
   void placeCursor();
+  int quickEmptyReads = 0;
   bool pump(int timeoutMs);
+  void noteEmptyRead(int timeoutMs, std::chrono::steady_clock::duration waited);
   void take(std::vector<KeyPress> decoded);
 };
 
@@ -190,17 +194,30 @@ void Terminal::State::take(std::vector<KeyPress> decoded) {
   }
 }
 
+// A terminal that is gone without a hangup signal answers every read at
+// once with nothing; treat it as hung up instead of spinning.
+void Terminal::State::noteEmptyRead(int timeoutMs, std::chrono::steady_clock::duration waited) {
+  if (timeoutMs <= 0 || waited >= std::chrono::milliseconds(timeoutMs / 2)) {
+    quickEmptyReads = 0;
+    return;
+  }
+  if (++quickEmptyReads > kQuickEmptyReadsOfAGoneTerminal) throw Terminated{SIGHUP};
+}
+
 // Reads at most one input, waiting up to timeoutMs; false when none came.
 bool Terminal::State::pump(int timeoutMs) {
   bool escapePending = decoder.awaitingEscapeFollower();
   wtimeout(stdscr, escapePending ? kEscapeDelayMs : timeoutMs);
   wint_t ch = 0;
+  auto started = std::chrono::steady_clock::now();
   int r = wget_wch(stdscr, &ch);
   throwIfTerminated();
   if (r == ERR) {
     if (escapePending) take(decoder.escapeTimedOut());
+    else noteEmptyRead(timeoutMs, std::chrono::steady_clock::now() - started);
     return false;
   }
+  quickEmptyReads = 0;
   if (r == KEY_CODE_YES && ch == KEY_RESIZE) {
     werase(stdscr);
     clearok(curscr, TRUE);
