@@ -56,7 +56,9 @@ RunResult runProgram(const std::string& keys, const std::string& workDir, const 
   std::string keyFile = workDir + "/keys.txt";
   std::string screenFile = workDir + "/screen.txt";
   std::ofstream(keyFile) << keys;
-  std::string cmd = "cd '" + workDir + "' && " + env + " '" + VESKAROT_BINARY + "' --keys '" + keyFile +
+  // A test never reaches a real printer: the printer is a file beside the script.
+  std::string cmd = "cd '" + workDir + "' && VESKAROT_PRINTER='" + workDir + "/printer.out' " + env + " '" +
+                    VESKAROT_BINARY + "' --keys '" + keyFile +
                     "' --screen-out '" + screenFile + "'";
   int status = std::system(cmd.c_str());
   RunResult r{WIFEXITED(status) ? WEXITSTATUS(status) : -1, {}};
