@@ -112,7 +112,7 @@ void retrieveTournament(Session& s) {
   if (!proceed) return;
 
   s.resetTournament();
-  std::optional<std::string> bytes = platform::readWholeFile(name);
+  std::optional<std::string> bytes = platform::readFileStart(name, kLongestFile);
   ReadOutcome outcome = bytes ? decodeTournament(*bytes, s.t()) : ReadOutcome::ReadFailure;
   if (outcome != ReadOutcome::Ok) {
     s.resetTournament();

@@ -22,6 +22,10 @@ constexpr std::size_t kTextBlockSize = 40;
 constexpr std::size_t kEmptyFileSize = kMarkerSize + kHeaderSize + kAdjournmentBlockSize + kPairingBlockSize +
                                        2 * kTextBlockSize;  // 3691
 
+// No file of any version is longer; bytes after the time controls carry no
+// meaning, so a reader need not look further.
+constexpr std::size_t kLongestFile = kEmptyFileSize + kRecordSize * std::size_t(kMaxPlayers);
+
 // The whole tournament in format version 8.
 std::string encodeTournament(const Tournament& t);
 

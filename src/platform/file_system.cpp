@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -31,6 +32,24 @@ std::optional<std::string> readWholeFile(const std::string& name) {
   char buf[65536];
   std::size_t n;
   while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
+  bool bad = std::ferror(f) != 0;
+  std::fclose(f);
+  if (bad) return std::nullopt;
+  return out;
+}
+
+std::optional<std::string> readFileStart(const std::string& name, std::size_t maxBytes) {
+  struct stat st {};
+  if (stat(name.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return std::nullopt;
+  std::FILE* f = std::fopen(name.c_str(), "rb");
+  if (!f) return std::nullopt;
+  std::string out;
+  char buf[65536];
+  while (out.size() < maxBytes) {
+    std::size_t n = std::fread(buf, 1, std::min(sizeof buf, maxBytes - out.size()), f);
+    if (n == 0) break;
+    out.append(buf, n);
+  }
   bool bad = std::ferror(f) != 0;
   std::fclose(f);
   if (bad) return std::nullopt;

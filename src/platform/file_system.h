@@ -14,6 +14,9 @@ bool fileExists(const std::string& name);
 // Whole-file reading; nullopt when the file cannot be opened or read.
 std::optional<std::string> readWholeFile(const std::string& name);
 
+// At most the first `maxBytes` bytes of a file; nullopt as readWholeFile.
+std::optional<std::string> readFileStart(const std::string& name, std::size_t maxBytes);
+
 // Writes the bytes to a new file beside `name` and puts it in place only when
 // it is complete, so a failed write leaves any old file as it was.
 enum class WriteResult { Ok, OpenFailed, WriteFailed };

@@ -248,6 +248,16 @@ TEST(RetrieveDialog, ThousandPlayersAreCountedInFull) {
   EXPECT_EQ(ts.s().messageLine, "1000 players through 0 round(s) read in.");
 }
 
+TEST(RetrieveDialog, BytesAfterTheTimeControlsAreNotRead) {
+  InFreshDirectory dir("retrieve-trailing");
+  auto t = emptyTournament();
+  fillMidRound(*t);
+  writeFile("long.reg", files::encodeTournament(*t) + std::string(4 << 20, '\xff'));
+  TestSession ts("long.reg<Enter>");
+  retrieveTournament(ts.s());
+  EXPECT_EQ(ts.s().messageLine, "4 players through 1 round(s) read in.");
+}
+
 TEST(FileNames, SplitFileName) {
   const struct {
     const char *name, *stem, *tournament;
