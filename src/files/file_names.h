@@ -19,8 +19,4 @@ void splitFileName(Tournament& t, const std::string& name);
 
 void rememberFileName(Session& s, const std::string& name);
 
-// Characters refused at the file-name prompts. "/" is admitted: it is how
-// directories are typed here.
-constexpr std::string_view kRefusedInFileNames = "*+=[];\",?";
-
 }  // namespace vk::files

@@ -80,7 +80,7 @@ void askFileToRead(Session& s, bool& proceed, std::string& name) {
     con.clearToEndOfLine();
     screen::EditOptions edit;
     edit.maxLength = kMaxFileName;
-    edit.refusedChars = kRefusedInFileNames;
+    edit.refusedChars = screen::fileNameRefusedChars;
     escaped = screen::editLine(con, name, edit);
   }
   con.setRegion(screen::regions::fullScreen);

@@ -21,7 +21,7 @@ std::string askFileToSave(Session& s) {
   screen::EditOptions edit;
   edit.replaceOnType = true;
   edit.maxLength = kMaxFileName;
-  edit.refusedChars = kRefusedInFileNames;
+  edit.refusedChars = screen::fileNameRefusedChars;
   bool escaped = screen::editLine(con, name, edit);
   con.setRegion(screen::regions::fullScreen);
   if (escaped) return {};

@@ -18,11 +18,7 @@ char chooseDestination(Session& s) {
 
 bool askDumpFileName(Session& s, std::string& name) {
   Console& con = s.con();
-  con.setRegion(regions::promptLine);
-  con.clearScreen();
-  con.selectColourRole(highlighted);
-  con.write(" Enter name of file to dump to:  ");
-  con.selectColourRole(normal);
+  writePromptLine(con, " Enter name of file to dump to:  ");
   name.clear();
   return editLine(con, name, {true, 64, {}, fileNameRefusedChars});
 }

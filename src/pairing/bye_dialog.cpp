@@ -11,14 +11,6 @@ namespace {
 
 using screen::Answer;
 
-void promptOnLine(PairingRun& run, std::string_view text) {
-  screen::Console& con = run.s.con();
-  con.setRegion(screen::regions::promptLine);
-  con.clearScreen();
-  con.selectColourRole(screen::highlighted);
-  con.write(text);
-  con.selectColourRole(screen::normal);
-}
 
 void refusePick(PairingRun& run) { screen::pauseWithPrompt(run.s.con(), "Invalid pick.  Press any key."); }
 
@@ -34,7 +26,7 @@ bool askByeKind(PairingRun& run, int rank) {
   char k = screen::readMenuKey(con, "FHZ", 0, false);
   screen::closePromptBox(con, true);
   int points = k == 'F' ? 2 : k == 'H' ? 1 : 0;
-  promptOnLine(run, " Confirm:  Give " + run.t.at(rank).name.str() + " a bye? [y]");
+  screen::writePromptLine(run.s.con(), " Confirm:  Give " + run.t.at(rank).name.str() + " a bye? [y]");
   if (screen::askYesNoDefault(con, true) != Answer::Yes) return false;
   return giveBye(run.t, rank, points);
 }
@@ -50,7 +42,7 @@ bool askByes(PairingRun& run) {
   showRosterOnce(run);
   int count = 0;
   while (count < kMaxByes) {
-    promptOnLine(run, " Enter rank of bye player:  ");
+    screen::writePromptLine(run.s.con(), " Enter rank of bye player:  ");
     long n = 0;
     if (!readRank(run, FieldStart::AnyKey, n) || n == 0) return t.pairingRunOpen;
     if (n < 1 || n > t.playerCount) {

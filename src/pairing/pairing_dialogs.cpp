@@ -25,14 +25,6 @@ char askMenu(PairingRun& run, std::string_view menu, std::string_view hint, std:
   return k;
 }
 
-void promptOnLine(PairingRun& run, const std::string& text) {
-  screen::Console& con = run.s.con();
-  con.setRegion(screen::regions::promptLine);
-  con.clearScreen();
-  con.selectColourRole(screen::highlighted);
-  con.write(text);
-  con.selectColourRole(screen::normal);
-}
 
 bool isValidForcedPick(const Tournament& t, long rank) {
   if (rank < 1 || rank > t.playerCount) return false;
@@ -45,17 +37,17 @@ bool askOneForcedPair(PairingRun& run) {
   Tournament& t = run.t;
   std::string pairText = " Pair " + std::to_string(t.forcedPairNumber) + ".  Enter rank of ";
   long w = 0, b = 0;
-  promptOnLine(run, pairText + "white player:  ");
+  screen::writePromptLine(run.s.con(), pairText + "white player:  ");
   if (!readRank(run, FieldStart::DigitOrEnterOrEsc, w) || w == 0) return false;
-  promptOnLine(run, pairText + "black player:  ");
+  screen::writePromptLine(run.s.con(), pairText + "black player:  ");
   if (!readRank(run, FieldStart::DigitOrEnterOrEsc, b) || b == 0) return false;
   if (!t.pairingRunOpen) beginPairingRun(run);
   if (!isValidForcedPick(t, w) || !isValidForcedPick(t, b) || w == b) {
-    promptOnLine(run, "                 Invalid choice.  Press any key.");
+    screen::writePromptLine(run.s.con(), "                 Invalid choice.  Press any key.");
     screen::pauseForKey(run.s.con());
     return true;
   }
-  promptOnLine(run, " Confirm. " + t.at(int(w)).name.str() + " vs " + t.at(int(b)).name.str() + "? [y]");
+  screen::writePromptLine(run.s.con(), " Confirm. " + t.at(int(w)).name.str() + " vs " + t.at(int(b)).name.str() + "? [y]");
   Answer a = screen::askYesNoDefault(run.s.con(), true);
   if (a == Answer::Escaped) return false;
   if (a == Answer::Yes) {
@@ -106,11 +98,11 @@ bool askBoardSetup(PairingRun& run) {
   t.rosterShown = true;
   while (t.boardAssignmentNext <= kMaxBoardAssignments) {
     long rank = 0, board = 0;
-    promptOnLine(run, " Enter rank of player (or ESC to go on): ");
+    screen::writePromptLine(run.s.con(), " Enter rank of player (or ESC to go on): ");
     if (!readRank(run, FieldStart::DigitOrEnterOrEsc, rank)) break;
     BoardAssignment& a = t.boardAssignments[std::size_t(t.boardAssignmentNext)];
     a.player = std::int16_t(rank);
-    promptOnLine(run, " Enter board assignment: ");
+    screen::writePromptLine(run.s.con(), " Enter board assignment: ");
     if (!readRank(run, FieldStart::DigitOrEnterOrEsc, board)) break;
     a.board = std::int16_t(board);
     ++t.boardAssignmentNext;

@@ -16,12 +16,7 @@ bool mayStartNumber(const platform::KeyPress& k) {
 
 void showRosterForPicking(PairingRun& run) {
   screen::Console& con = run.s.con();
-  con.setRegion(screen::regions::pickListArea);
-  con.clearScreen();
-  roster::showRosterTitle(run.s);
-  run.s.rosterPage = 1;
-  roster::showRosterPage(run.s);
-  con.setRegion(screen::regions::fullScreen);
+  roster::showRosterForPicking(run.s);
   con.selectColourRole(screen::normal);
   screen::drawPromptBox(con);
   con.setRegion(screen::regions::promptLine);

@@ -17,10 +17,7 @@ constexpr char kHorizontal = char(196);
 void dumpHeading(Session& s, output::Listing& listing, output::ReportFile& out) {
   const Tournament& t = s.t();
   if (s.opt().pageEject) out.formFeed();
-  listing.line();
-  listing.line();
-  listing.line(centreText(t.title.view()));
-  listing.line();
+  writeTitleLines(listing, t);
   listing.line(centreText("Cross Table : " + t.tournamentName));
   listing.line();
   std::string columns = s.opt().crossTableLines ? " " : "";

@@ -78,17 +78,7 @@ void showCrossTable(Session& s) {
   Console& con = s.con();
   CrossTableScreen view{s};
   view.drawHeader();
-  PagerSettings settings;
-  settings.itemCount = s.t().playerCount;
-  settings.perPage = kPlayersPerPage;
-  settings.tabToggles = s.t().roundsPaired > 7;
-  runListingPager(
-      s, settings, [&](int page) { view.drawPage(page); },
-      [&](int page) {
-        view.secondHalf = !view.secondHalf;
-        view.drawHeader();
-        view.drawPage(page);
-      });
+  runHalvesPager(s, view, s.t().playerCount, kPlayersPerPage, s.t().roundsPaired > 7);
   con.setRegion(regions::fullScreen);
   s.messageLine = kBlankMessage;
 }

@@ -19,4 +19,21 @@ struct PagerSettings {
 void runListingPager(Session& s, const PagerSettings& settings, const std::function<void(int)>& drawPage,
                      const std::function<void(int)>& toggleHalf);
 
+// The screen listings whose Tab switches between rounds 1-7 and 8-14: the
+// view has `secondHalf`, `drawHeader()` and `drawPage(page)`.
+template <typename HalvesView>
+void runHalvesPager(Session& s, HalvesView& view, int itemCount, int perPage, bool tabToggles) {
+  PagerSettings settings;
+  settings.itemCount = itemCount;
+  settings.perPage = perPage;
+  settings.tabToggles = tabToggles;
+  runListingPager(
+      s, settings, [&](int page) { view.drawPage(page); },
+      [&](int page) {
+        view.secondHalf = !view.secondHalf;
+        view.drawHeader();
+        view.drawPage(page);
+      });
+}
+
 }  // namespace vk::reports

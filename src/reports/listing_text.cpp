@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "screen/dialogs.h"
 #include "shell/player_text.h"
 
 namespace vk::reports {
@@ -45,5 +46,12 @@ bool isPlayedGame(char code) {
 }
 
 std::string run(int count, char ch) { return count > 0 ? std::string(std::size_t(count), ch) : std::string(); }
+
+void writeTitleLines(output::Listing& listing, const Tournament& t) {
+  listing.line();
+  listing.line();
+  listing.line(screen::centreText(t.title.view()));
+  listing.line();
+}
 
 }  // namespace vk::reports

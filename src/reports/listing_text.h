@@ -3,9 +3,14 @@
 // that the standings, the cross table and the team totals agree.
 #include <string>
 
+#include "output/destination.h"
 #include "shell/tournament.h"
 
 namespace vk::reports {
+
+// The head every dumped listing starts with: two empty lines, the title
+// centred, an empty line.
+void writeTitleLines(output::Listing& listing, const Tournament& t);
 
 // The player's name followed by copies of `fill` up to 20 characters.
 std::string paddedName(const Tournament& t, int rank, char fill);

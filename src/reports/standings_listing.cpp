@@ -120,17 +120,7 @@ void showStandings(Session& s) {
   StandingsScreen view{s};
   view.drawHeader();
   view.drawHelpRow();
-  PagerSettings settings;
-  settings.itemCount = s.t().playerCount;
-  settings.perPage = kLinesPerPage;
-  settings.tabToggles = s.t().roundsCompleted > 7;
-  runListingPager(
-      s, settings, [&](int page) { view.drawPage(page); },
-      [&](int page) {
-        view.secondHalf = !view.secondHalf;
-        view.drawHeader();
-        view.drawPage(page);
-      });
+  runHalvesPager(s, view, s.t().playerCount, kLinesPerPage, s.t().roundsCompleted > 7);
   con.setRegion(regions::fullScreen);
   s.messageLine = kBlankMessage;
 }
@@ -142,10 +132,7 @@ namespace {
 void dumpHeading(Session& s, output::Listing& listing, output::ReportFile& out) {
   const Tournament& t = s.t();
   if (s.opt().pageEject) out.formFeed();
-  listing.line();
-  listing.line();
-  listing.line(centreText(t.title.view()));
-  listing.line();
+  writeTitleLines(listing, t);
   std::string heading = (s.reports.sortByTeam ? "Listings by Team : " : "Standings : ") + t.tournamentName;
   listing.line(centreText(heading));
   listing.line();

@@ -100,10 +100,7 @@ void dumpTeamStandings(Session& s, output::ReportFile& out) {
   s.messageLine = kBlankMessage;
   output::showDumpingBanner(s);
   output::Listing listing(s, out);
-  listing.line();
-  listing.line();
-  listing.line(centreText(t.title.view()));
-  listing.line();
+  writeTitleLines(listing, t);
   listing.line("      Team Standings : " + t.tournamentName);
   listing.line();
   listing.line();

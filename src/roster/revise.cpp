@@ -12,11 +12,7 @@ namespace {
 // The rank picked, or 0 with the MessageLine set.
 int pickPlayer(Session& s) {
   auto& con = s.con();
-  con.setRegion(screen::regions::pickListArea);
-  con.clearScreen();
-  showRosterTitle(s);
-  s.rosterPage = 1;
-  showRosterPage(s);
+  showRosterForPicking(s);
   screen::openPromptBox(con, " Enter rank of player to revise (ESC = cancel): ");
   con.clearToEndOfLine();
   std::string text;

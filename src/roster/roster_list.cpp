@@ -40,6 +40,16 @@ void showRosterTitle(Session& s) {
   con.selectColourRole(screen::normal);
 }
 
+void showRosterForPicking(Session& s) {
+  auto& con = s.con();
+  con.setRegion(screen::regions::pickListArea);
+  con.clearScreen();
+  showRosterTitle(s);
+  s.rosterPage = 1;
+  showRosterPage(s);
+  con.setRegion(screen::regions::fullScreen);
+}
+
 bool turnRosterPage(Session& s, const platform::KeyPress& k) {
   if (!k.extended || (k.code != key::PgUp && k.code != key::PgDn)) return false;
   const screen::Region previous = s.con().region();

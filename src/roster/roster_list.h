@@ -11,6 +11,9 @@ namespace vk::roster {
 void showRosterPage(Session& s);
 // "   Player Roster  --  PgUp/PgDown   " at column 21 of row 3.
 void showRosterTitle(Session& s);
+// The pick list beside a rank prompt: the list area cleared, the title and
+// page 1 of the roster; leaves fullScreen current.
+void showRosterForPicking(Session& s);
 // PgUp / PgDn turn the roster page; returns true when the key was one of them.
 bool turnRosterPage(Session& s, const platform::KeyPress& k);
 

@@ -97,14 +97,6 @@ const char* confirmText(char action) {
   return "  Confirm:  Reenter ";
 }
 
-void promptLineText(Session& s, std::string_view text) {
-  auto& con = s.con();
-  con.setRegion(screen::regions::promptLine);
-  con.clearScreen();
-  con.selectColourRole(screen::highlighted);
-  con.write(text);
-  con.selectColourRole(screen::normal);
-}
 
 char askAction(Session& s) {
   auto& con = s.con();
@@ -122,7 +114,7 @@ char askAction(Session& s) {
 
 // 0 when the visit ends at the rank prompt.
 int askRank(Session& s) {
-  promptLineText(s, " Enter rank of player: ");
+  screen::writePromptLine(s.con(), " Enter rank of player: ");
   s.con().clearToEndOfLine();
   std::string text;
   if (!readRankEntry(s, text, screen::digitChars)) return 0;
@@ -140,12 +132,7 @@ void withdrawDeleteReenter(Session& s) {
     return;
   }
   auto& con = s.con();
-  con.setRegion(screen::regions::pickListArea);
-  con.clearScreen();
-  showRosterTitle(s);
-  s.rosterPage = 1;
-  showRosterPage(s);
-  con.setRegion(screen::regions::fullScreen);
+  showRosterForPicking(s);
   screen::drawPromptBox(con);
   int changes = 0;
   for (;;) {
@@ -154,11 +141,11 @@ void withdrawDeleteReenter(Session& s) {
     const int rank = askRank(s);
     if (rank == 0) break;
     if (!validPick(t, action, rank)) {
-      promptLineText(s, "             Invalid pick.  Press any key.");
+      screen::writePromptLine(s.con(), "             Invalid pick.  Press any key.");
       screen::pauseForKey(con);
       continue;
     }
-    promptLineText(s, std::string(confirmText(action)) + t.at(rank).name.str() + "? [y]");
+    screen::writePromptLine(s.con(), std::string(confirmText(action)) + t.at(rank).name.str() + "? [y]");
     if (screen::askYesNoDefault(con, true) != screen::Answer::Yes) break;
     t.dataSaved = false;
     ++changes;

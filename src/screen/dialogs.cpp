@@ -82,15 +82,19 @@ void clearPrompt(Console& con) {
   con.clearToEndOfLine();
 }
 
+void writePromptLine(Console& con, std::string_view text) {
+  con.setRegion(regions::promptLine);
+  con.clearScreen();
+  con.selectColourRole(highlighted);
+  con.write(text);
+  con.selectColourRole(normal);
+}
+
 void openPromptBox(Console& con, std::string_view prompt) {
   con.setRegion(regions::fullScreen);
   con.selectColourRole(normal);
   drawPromptBox(con);
-  con.setRegion(regions::promptLine);
-  con.clearScreen();
-  con.selectColourRole(highlighted);
-  con.write(prompt);
-  con.selectColourRole(normal);
+  writePromptLine(con, prompt);
 }
 
 void openPromptBox(Console& con, std::string_view prompt, std::string_view hint, int hintRole) {

@@ -34,6 +34,9 @@ void clearPrompt(Console& con);
 // prompt line current in the normal role with the cursor after the prompt.
 void openPromptBox(Console& con, std::string_view prompt);
 void openPromptBox(Console& con, std::string_view prompt, std::string_view hint, int hintRole = highlighted);
+// The prompt line cleared and `text` on it in the highlighted role; leaves
+// the prompt line current in the normal role with the cursor after the text.
+void writePromptLine(Console& con, std::string_view text);
 // Clears the hint row (when one was shown) and makes fullScreen current.
 void closePromptBox(Console& con, bool hadHint);
 
