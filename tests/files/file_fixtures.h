@@ -106,13 +106,7 @@ inline int u8At(const std::string& b, std::size_t at) { return std::uint8_t(b.at
 // The tests leave their file images as the fuzzer's seed corpus, in the
 // build tree's corpus folder (the tests run in <build>/tests).
 inline void keepAsSeed(const std::string& name, const std::string& bytes) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  fs::path here = fs::current_path(ec);
-  if (ec || here.filename() != "tests") return;
-  fs::path dir = here.parent_path() / "corpus" / "tournament_file";
-  fs::create_directories(dir, ec);
-  std::ofstream(dir / name, std::ios::binary) << bytes;
+  testing::keepAsFuzzSeed("tournament_file", name, bytes);
 }
 
 inline void writeFile(const std::string& path, const std::string& bytes) {

@@ -21,6 +21,7 @@ TEST(PreRegistrationReader, EntriesAndTheirFields) {
   const std::string file = "\r\n\r\n" + entry("Adams, Kim", "1850", "12345\r\npaid\r\nRiverside\r\n  AB\r\nn\r\n") +
                            "\r\n\r\n\r\n" + entry("Baker, Lee", "-700 est", "\r\n\r\n\r\n\r\nC\r\n") +
                            entry("Cole, Max That Name Is Long", "0", "123456789\r\n\r\n\r\nQ\r\nx\r\n");
+  testing::keepAsFuzzSeed("preregistration", "three-entries", file);
   const PreRegistration read = readPreRegistration(file);
   ASSERT_EQ(read.badRatingEntry, 0);
   ASSERT_EQ(read.players.size(), 3u);
@@ -50,7 +51,9 @@ TEST(PreRegistrationReader, BadRatingsEmptyTheImport) {
       {entry("A", "1500") + entry("B", "99999"), 2},
       {entry("A", "1500") + entry("B", "-"), 2},
   };
+  int seed = 0;
   for (const Case& c : cases) {
+    testing::keepAsFuzzSeed("preregistration", "bad-rating-" + std::to_string(++seed), c.file);
     const PreRegistration read = readPreRegistration(c.file);
     EXPECT_EQ(read.badRatingEntry, c.badEntry) << c.file;
     EXPECT_TRUE(read.players.empty());
@@ -102,17 +105,6 @@ TEST(PreRegistrationReader, TheShippedExampleImports) {
   EXPECT_EQ(estimated, 2);
   EXPECT_EQ(computers, 1);
   EXPECT_EQ(refusing, 1);
-}
-
-// Seed files for the fuzzer: the build's corpus folder beside the tests.
-TEST(PreRegistrationReader, WritesFuzzSeeds) {
-  namespace fs = std::filesystem;
-  fs::create_directories("corpus/preregistration");
-  const std::string seeds[] = {entry("Adams, Kim", "1850", "12345\r\npaid\r\nRiverside\r\n  AB\r\nn\r\n"),
-                               entry("A", "unr."), "\r\n\r\nA\r\n-700\r\nB\r\n"};
-  int n = 0;
-  for (const std::string& seed : seeds) std::ofstream("corpus/preregistration/seed" + std::to_string(++n)) << seed;
-  EXPECT_TRUE(fs::exists("corpus/preregistration/seed3"));
 }
 
 struct ImportFixture {

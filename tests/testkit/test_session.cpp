@@ -42,6 +42,16 @@ int addPlayer(Tournament& t, std::string_view name, int rating, std::uint8_t sta
   return rank;
 }
 
+void keepAsFuzzSeed(const std::string& corpus, const std::string& name, const std::string& bytes) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::path here = fs::current_path(ec);
+  if (ec || here.filename() != "tests") return;
+  fs::path dir = here.parent_path() / "corpus" / corpus;
+  fs::create_directories(dir, ec);
+  std::ofstream(dir / name, std::ios::binary) << bytes;
+}
+
 std::string freshDirectory(const std::string& name) {
   namespace fs = std::filesystem;
   const char* base = std::getenv("TEST_TMPDIR");

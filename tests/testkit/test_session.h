@@ -39,6 +39,11 @@ struct RunResult {
 };
 RunResult runProgram(const std::string& keys, const std::string& workDir, const std::string& env = {});
 
+// Leaves an input a test used as a seed for the fuzzer `corpus`, in the
+// build tree's corpus folder (the tests run in <build>/tests); elsewhere
+// nothing is written.
+void keepAsFuzzSeed(const std::string& corpus, const std::string& name, const std::string& bytes);
+
 // A fresh empty directory under the test's temporary folder.
 std::string freshDirectory(const std::string& name);
 
