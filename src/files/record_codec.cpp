@@ -49,8 +49,7 @@ void writePlayerRecord(ByteWriter& w, const PlayerRecord& p) {
   for (int r = 1; r <= kMaxRounds; ++r) writeRoundEntry(w, p.round(r));
 }
 
-bool readPlayerRecord(ByteReader& in, PlayerRecord& p) {
-  ByteReader r = in.block(kRecordSize);
+bool readRecordHead(ByteReader& r, PlayerRecord& p) {
   p = PlayerRecord{};
   bool lengthsOk = readString(r, p.name);
   p.rating = r.int16();
@@ -58,6 +57,12 @@ bool readPlayerRecord(ByteReader& in, PlayerRecord& p) {
   p.forcedPairing = r.byte() != 0;
   lengthsOk = readString(r, p.memberId) && lengthsOk;
   p.score = r.int16();
+  return lengthsOk;
+}
+
+bool readPlayerRecord(ByteReader& in, PlayerRecord& p) {
+  ByteReader r = in.block(kRecordSize);
+  bool lengthsOk = readRecordHead(r, p);
   p.colourPreference = r.int16();
   p.proposedOpponentRating = r.int16();
   for (int k = 1; k <= kMaxRounds; ++k) p.cumulative[std::size_t(k)] = r.int16();

@@ -35,6 +35,9 @@ RoundEntry readRoundEntry(ByteReader& r);
 void writePlayerRecord(ByteWriter& w, const PlayerRecord& p);
 // False when the record is short or a length byte is out of range.
 bool readPlayerRecord(ByteReader& r, PlayerRecord& p);
+// Offsets 0..35, the same in every record version: name, rating, status,
+// forced-pairing flag, member ID, score. False when a length byte is too big.
+bool readRecordHead(ByteReader& r, PlayerRecord& p);
 
 // The TournamentHeader: copies of the tournament's counters and flags.
 struct TournamentHeader {

@@ -71,13 +71,7 @@ ReadOutcome readCurrentFormat(ByteReader& r, Tournament& t, int version) {
 // The 191-byte record of versions 0 and 1: eight rounds, no memo.
 bool readLegacyRecord(ByteReader& in, PlayerRecord& p) {
   ByteReader r = in.block(kLegacyRecordSize);
-  p = PlayerRecord{};
-  bool lengthsOk = readString(r, p.name);
-  p.rating = r.int16();
-  p.status = r.byte();
-  p.forcedPairing = r.byte() != 0;
-  lengthsOk = readString(r, p.memberId) && lengthsOk;
-  p.score = r.int16();
+  bool lengthsOk = readRecordHead(r, p);
   r.skip(4);
   for (int k = 1; k <= 8; ++k) p.cumulative[std::size_t(k)] = r.int16();
   lengthsOk = readString(r, p.club) && lengthsOk;
