@@ -40,6 +40,11 @@ TEST(TieBreaks, MethodsOnASmallField) {
       {'C', {2 + 3 + 5 - 2, 0 + 2 + 2, 2 + 3 + 5, 0}},
       {'M', {0, 10 - 5 - 0, 7 - 5 - 0, 0}},
       {'A', {2 * (1900 + 1800) / 2, 2 * (2000 + 1700 + 1800) / 3, 2 * (1700 + 2000 + 1900) / 3, 2 * (1800 + 1900) / 2}},
+      // The opponents' C values (8, 4, 10, 0), summed over the rounds with an opponent.
+      {'O', {4 + 10, 8 + 0 + 10, 0 + 8 + 4, 10 + 4}},
+      // Performance ratings 2050, 1700, 2133, 1450 (rating +400 a win, -400 a loss,
+      // the bye and the unplayed round left out), then twice their average.
+      {'P', {2 * (1700 + 2133) / 2, 2 * (2050 + 1450 + 2133) / 3, 2 * (1450 + 2050 + 1700) / 3, 2 * (2133 + 1700) / 2}},
   };
   for (const Case& c : cases) {
     f.ts.s().reports.tieBreakMethod = c.method;
