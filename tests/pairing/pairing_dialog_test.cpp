@@ -1,6 +1,9 @@
 // The F5 run driven by key scripts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "pairing/pairing_entries.h"
 #include "testkit/test_session.h"
 
@@ -38,6 +41,25 @@ TEST(PairingDialog, EveryQuestionOfRoundOneAnswered) {
   EXPECT_EQ(ts.t().pairingCount, 4);
   EXPECT_EQ(ts.t().roundPairings[4].black, kByeMarker);  // the bye moved to the end
   EXPECT_EQ(ts.t().roundPairings[1].board, 1);
+  EXPECT_EQ(ts.keysLeft(), 0u);
+}
+
+TEST(PairingDialog, StartingBoardAndAFixedBoard) {
+  // Starting board 5, the player of rank 2 fixed at board 5: the first game
+  // skips the fixed number, the second takes it.
+  TestSession ts("ny5<Enter>y2<Enter>5<Enter><Esc>nny<Enter><Enter><Enter><Enter>");
+  addField(ts.t(), 8);
+  pairing::makePairings(ts.s());
+  ASSERT_EQ(ts.s().messageLine, "Pairs set.");
+  ASSERT_EQ(ts.t().pairingCount, 4);
+  std::vector<int> boards, whites;
+  for (int line = 1; line <= 4; ++line) {
+    const Pairing& p = ts.t().roundPairings[std::size_t(line)];
+    boards.push_back(p.board);
+    whites.push_back(std::min(p.white, p.black));
+  }
+  EXPECT_EQ(whites, (std::vector<int>{1, 2, 3, 4}));
+  EXPECT_EQ(boards, (std::vector<int>{6, 5, 7, 8}));
   EXPECT_EQ(ts.keysLeft(), 0u);
 }
 
