@@ -16,9 +16,9 @@ struct Registration {
   void drawKeyBar();
   void drawScreen();
   void freshRecord() { s.t().at(s.t().playerCount + 1) = PlayerRecord{}; }
-  void onHotKey(int code);
-  void clubList();
-  void preRegistration();
+  bool onHotKey(int code);
+  bool clubList();
+  bool preRegistration();
   bool acceptForm(const RegistrationForm& form);
 };
 
@@ -51,21 +51,17 @@ void Registration::drawScreen() {
   drawRegistrationForm(s);
 }
 
-void Registration::onHotKey(int code) {
-  if (code == key::CtrlF1)
-    clubList();
-  else
-    preRegistration();
-}
+bool Registration::onHotKey(int code) { return code == key::CtrlF1 ? clubList() : preRegistration(); }
 
-void Registration::clubList() {
+bool Registration::clubList() {
   if (s.t().roundsPaired > 0)
     footMessagePause(s, "Sorry.  No late registration from club list.  Press any key.");
   else
     footMessagePause(s, "Club list not available in this version.  Press any key.");
+  return false;
 }
 
-void Registration::preRegistration() {
+bool Registration::preRegistration() {
   auto& con = s.con();
   const screen::Region fields = con.region();
   con.setRegion(screen::regions::fullScreen);
@@ -75,13 +71,14 @@ void Registration::preRegistration() {
   if (!screen::askYesNo(con)) {
     showFootMessage(s, kBlankMessage);
     con.setRegion(fields);
-    return;
+    return false;
   }
   if (!importPreRegistration(s) && s.opt().autoResort) sortRosterByRating(s.t());
   rebuildAlphabeticalIndex(s.t());
   rosterMarked = true;
   drawScreen();
   freshRecord();
+  return true;
 }
 
 bool Registration::acceptForm(const RegistrationForm& form) {
@@ -118,7 +115,7 @@ void registerPlayers(Session& s) {
   s.con().setRegion(screen::regions::fullScreen);
   s.con().clearScreen();
   RegistrationForm form;
-  const FormHotKey hotKey = [&reg](int code) { reg.onHotKey(code); };
+  const FormHotKey hotKey = [&reg](int code) { return reg.onHotKey(code); };
   for (;;) {
     if (s.t().playerCount >= kMaxPlayers) {
       s.messageLine = "No more players allowed in this version.";

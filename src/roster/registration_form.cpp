@@ -99,8 +99,7 @@ void FieldEditor::extendedKey(int code) {
     case key::PgDn: turnRosterPage(s, platform::extendedKey(code)); break;
     case key::CtrlF1:
     case key::CtrlF2:
-      onHotKey(code);
-      done = true;
+      if (onHotKey(code)) done = true;
       break;
     default: break;
   }

@@ -19,7 +19,9 @@ struct RegistrationForm {
 };
 
 // CNTL-F1 or CNTL-F2 pressed in a field; the form goes on afterwards.
-using FormHotKey = std::function<void(int scanCode)>;
+// Returns true when the screen was drawn anew, which finishes the field;
+// otherwise the cursor stays where it stood.
+using FormHotKey = std::function<bool(int scanCode)>;
 
 // The frame, the prompt on row 25 and the labels; leaves the field region
 // (columns 32-60, rows 16-22) current in the normal role.

@@ -120,6 +120,8 @@ void ReviseForm::drawField(int f, int role) {
 }
 
 void ReviseForm::drawCell(int f, int r, int role) {
+  // A cell of the other half of the grid has no place on the screen.
+  if (r < firstShown || r >= firstShown + 7) return;
   auto& con = s.con();
   con.selectColourRole(screen::normal);
   std::string cell = "     ";
@@ -200,10 +202,12 @@ bool ReviseForm::edit(platform::KeyPress first, platform::KeyPress& ending) {
     if (k.code == key::CtrlW) return int('$');
     return k.code;
   };
+  auto isAllowed = [&](int c) {
+    return isPrintable(c) && (allowed.empty() || allowed.find(char(c)) != std::string_view::npos);
+  };
   auto mayType = [&](int c) {
-    if (!isPrintable(c) || index > int(value.size()) + 1 || index > width) return false;
-    if (insertMode && int(value.size()) >= width) return false;
-    return allowed.empty() || allowed.find(char(c)) != std::string_view::npos;
+    if (!isAllowed(c) || index > int(value.size()) + 1 || index > width) return false;
+    return !(insertMode && int(value.size()) >= width);
   };
   auto redraw = [&] {
     con.selectColourRole(screen::highlighted);
@@ -217,7 +221,8 @@ bool ReviseForm::edit(platform::KeyPress first, platform::KeyPress& ending) {
   };
   redraw();
   const int c0 = typed(first);
-  if (c0 >= 0 && mayType(c0)) {
+  // The first key always replaces the first character, insert mode or not.
+  if (c0 >= 0 && isAllowed(c0)) {
     if (value.empty()) value += char(c0); else value[0] = char(c0);
     if (!single) index = 2;
   } else if (first.extended) {

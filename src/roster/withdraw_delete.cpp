@@ -20,13 +20,20 @@ bool inCurrentPairings(const Tournament& t, int rank) {
 }
 
 // A late entrant of the current round has no line in its pairings and
-// carries the marks of a missed round (or the late bye) in that round.
+// carries the marks lateEntryChoice wrote: every earlier round missed
+// (opponent rating -1, which nothing else writes) and the current round
+// missed or given the late bye. Withdrawal does not clear these marks, and
+// he still counts in lateEntryCount then.
 bool isLateEntrantOfCurrentRound(const Tournament& t, int rank) {
   if (t.roundsPaired < 1 || t.lateEntryCount < 1) return false;
   const PlayerRecord& p = t.at(rank);
-  if (p.withdrawn || !p.hadBye || t.inByeList(rank) || inCurrentPairings(t, rank)) return false;
-  const RoundEntry& e = p.round(std::min<int>(t.roundsPaired, kMaxRounds));
-  return e.opponent == 0 && (e.opponentRating == -1 || e.resultCode == 'B' || e.resultCode == 'H');
+  if (!p.hadBye || t.inByeList(rank) || inCurrentPairings(t, rank)) return false;
+  const int last = std::min<int>(t.roundsPaired, kMaxRounds);
+  for (int r = 1; r < last; ++r)
+    if (p.round(r).opponent != 0 || p.round(r).opponentRating != -1) return false;
+  const RoundEntry& e = p.round(last);
+  const bool lateBye = e.opponentRating == 0 && (e.resultCode == 'B' || e.resultCode == 'H');
+  return e.opponent == 0 && (e.opponentRating == -1 || lateBye);
 }
 
 // The bye of the current round goes with its holder: his line leaves the

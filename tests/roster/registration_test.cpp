@@ -136,5 +136,16 @@ TEST(Registration, ClubListIsNotClaimed) {
   registerPlayers(ts.s());
 }
 
+TEST(Registration, HotKeysThatChangeNothingKeepTheCursor) {
+  // The club list message and a No to the import warning leave the field as
+  // it was; the next letter goes after "Abc", not over its first letter.
+  for (const char* hotKey : {"<C-F1>x", "<C-F2>n"}) {
+    TestSession ts(std::string("Abc") + hotKey + "d<Down>1500<C-End><Esc>");
+    registerPlayers(ts.s());
+    ASSERT_EQ(ts.t().playerCount, 1) << hotKey;
+    EXPECT_EQ(ts.t().at(1).name, "Abcd") << hotKey;
+  }
+}
+
 }  // namespace
 }  // namespace vk::roster

@@ -145,5 +145,30 @@ TEST(Revise, TabStopsAtTheCurrentRoundAndTurnsTheGrid) {
   EXPECT_EQ(run.t().at(1).round(9).opponent, 5);
 }
 
+TEST(Revise, TurningTheGridKeepsTheFrame) {
+  // Round 7 to 8 and back: the cell left behind is on the other half and
+  // must not be drawn over the labels or the frame.
+  const std::string opponents = "         ║ Opponents     │ ";
+  for (const char* keys : {"<Tab*7>", "<Tab*7><S-Tab>"}) {
+    TestSession ts(std::string("1<Enter><Down*7>") + keys);
+    threeRounds(ts.t());
+    ts.t().roundsPaired = 9;
+    EXPECT_THROW(revisePlayerData(ts.s()), platform::EndOfKeys);
+    const std::string row = ts.row(15);
+    EXPECT_EQ(row.substr(0, opponents.size()), opponents) << keys;
+    EXPECT_NE(row.find("║", opponents.size()), std::string::npos) << keys;
+  }
+}
+
+TEST(Revise, FirstKeyReplacesEvenInInsertMode) {
+  // Ins, then Tab (the field stays, so does insert mode), then a letter on
+  // the full team code: the first key of an edit replaces the first letter.
+  TestSession ts("1<Enter><Down*5><Ins><Tab>X<C-End>");
+  threeRounds(ts.t());
+  ts.t().at(1).teamCode = "ABC";
+  revisePlayerData(ts.s());
+  EXPECT_EQ(ts.t().at(1).teamCode, "XBC");
+}
+
 }  // namespace
 }  // namespace vk::roster

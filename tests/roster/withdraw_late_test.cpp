@@ -159,5 +159,51 @@ TEST(LateEntry, DeletingALateEntrantLowersTheCount) {
   EXPECT_EQ(ts.t().roundPairings[1].white, 1);
 }
 
+// Round 2 paired: P1 - P2 on board 1; P4 entered late after the pairing
+// (both rounds missed). P3 had the bye of round 1, was withdrawn before
+// round 2 and has been re-entered since, so he has no line either.
+void lateEntrantAndReentered(Tournament& t) {
+  addPlayers(t, 4);
+  t.roundsPaired = 2;
+  t.roundsCompleted = 1;
+  t.roundPairings[1] = {1, 2, 1};
+  t.pairingCount = 1;
+  t.lateEntryCount = 1;
+  t.withdrawnCount = 1;
+  t.reenteredSincePairing = 1;
+  PlayerRecord& late = t.at(4);
+  late.hadBye = true;
+  for (int r = 1; r <= 2; ++r) late.round(r) = {0, -1, 0, 0, 0, 'U'};
+  PlayerRecord& back = t.at(3);
+  back.hadBye = true;
+  back.round(1) = {0, 0, 0, 0, 2, 'B'};
+  back.round(2) = {0, 0, 0, 0, 0, 'U'};
+}
+
+TEST(WithdrawDeleteReenter, OnlyALateEntrantLowersTheLateCount) {
+  struct Case {
+    const char* what;
+    int rank;
+    void (*change)(Tournament&);
+    int lateEntries;
+    int withdrawn;
+  } cases[] = {
+      {"late entrant", 4, [](Tournament&) {}, 0, 1},
+      {"withdrawn late entrant", 4, [](Tournament& t) { t.at(4).withdrawn = true, ++t.withdrawnCount; }, 0, 1},
+      {"re-entered player", 3, [](Tournament&) {}, 1, 1},
+      // A revision gave him a bye in round 2: no late entrant for all that.
+      {"re-entered, revised to a bye", 3, [](Tournament& t) { t.at(3).round(2) = {0, 0, 0, 0, 2, 'B'}; }, 1, 1},
+  };
+  for (const Case& c : cases) {
+    TestSession ts("d" + std::to_string(c.rank) + "<Enter>y<Esc>");
+    lateEntrantAndReentered(ts.t());
+    c.change(ts.t());
+    withdrawDeleteReenter(ts.s());
+    EXPECT_EQ(ts.t().playerCount, 3) << c.what;
+    EXPECT_EQ(ts.t().lateEntryCount, c.lateEntries) << c.what;
+    EXPECT_EQ(ts.t().withdrawnCount, c.withdrawn) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace vk::roster
