@@ -2,6 +2,7 @@
 // rules rather than against hand-written pairings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <vector>
 
@@ -45,8 +46,20 @@ std::vector<std::string> brokenRules(const Tournament& t) {
     if (!directorPair && pairing::mayNotPair(t, line.white, line.black) && t.pairingWarning.empty())
       fail("forbidden pair without a warning", line.white);
   }
-  for (int b = 1; b <= t.byeCount; ++b)
-    if (t.byeList[std::size_t(b)] < 1) fail("bye count beyond the bye list", b);
+  std::vector<bool> byeLine(std::size_t(t.playerCount) + 1, false);
+  int byeLines = 0;
+  for (int s = 1; s <= t.pairingCount; ++s) {
+    const Pairing& line = t.roundPairings[std::size_t(s)];
+    if (line.black == kByeMarker && line.white >= 1 && line.white <= t.playerCount) {
+      byeLine[std::size_t(line.white)] = true;
+      ++byeLines;
+    }
+  }
+  if (byeLines != t.byeCount || t.byeListNext - 1 != t.byeCount) fail("bye lines, byeCount and byeListNext differ", 0);
+  for (int b = 1; b <= t.byeCount; ++b) {
+    int rank = t.byeList[std::size_t(b)];
+    if (rank < 1 || rank > t.playerCount || !byeLine[std::size_t(rank)]) fail("bye list entry without a bye line", b);
+  }
   for (int p = 1; p <= t.playerCount; ++p) {
     int expected = t.at(p).withdrawn ? 0 : 1;
     if (appearances[std::size_t(p)] != expected) fail("appears " + std::to_string(appearances[std::size_t(p)]) + " times", p);
@@ -88,28 +101,92 @@ TEST(EngineProperty, EveryRoundOfRandomTournamentsKeepsTheHardRules) {
   }
 }
 
-// The remembered group facts must pair exactly as the all-pairs predicates.
+// Pairs the same tournament twice, once with the remembered group facts and
+// once with the all-pairs predicates; every line, board and warning must agree.
+void expectSamePairings(const FieldShape& shape, std::uint32_t seed, int rounds) {
+  Options opt;
+  opt.byeStrictness = std::int16_t(seed % 3);
+  std::mt19937 rngA(seed), rngB(seed);
+  auto a = makeField(shape, rngA);
+  auto b = makeField(shape, rngB);
+  for (int r = 1; r <= rounds; ++r) {
+    pairNextRound(*a, opt, shape, rngA, false);
+    pairNextRound(*b, opt, shape, rngB, true);
+    ASSERT_EQ(a->pairingCount, b->pairingCount) << "seed " << seed << " round " << r;
+    for (int s = 1; s <= a->pairingCount; ++s) {
+      const Pairing& x = a->roundPairings[std::size_t(s)];
+      const Pairing& y = b->roundPairings[std::size_t(s)];
+      ASSERT_TRUE(x.white == y.white && x.black == y.black && x.board == y.board)
+          << "seed " << seed << " round " << r << " line " << s;
+    }
+    ASSERT_EQ(a->pairingWarning.str(), b->pairingWarning.str()) << "seed " << seed << " round " << r;
+    enterResults(*a, rngA);
+    enterResults(*b, rngB);
+  }
+}
+
 TEST(EngineProperty, RememberedGroupFactsPairAsTheDirectPredicates) {
   for (std::uint32_t seed = 100; seed < 160; ++seed) {
     std::mt19937 shapeRng(seed);
     FieldShape shape = shapeFor(seed, shapeRng);
     if (shape.players > 301) shape.players = 301;
+    expectSamePairings(shape, seed, 9);
+  }
+}
+
+// Small fields of few big teams, paired far beyond what they can take: most
+// pairs are forbidden, groups block and removals would block them, which is
+// where the remembered facts have to be kept up to date.
+TEST(EngineProperty, RememberedGroupFactsPairAsTheDirectPredicatesInCrowdedFields) {
+  for (std::uint32_t seed = 1; seed <= 300; ++seed) {
+    std::mt19937 shapeRng(seed * 7919u);
+    FieldShape shape;
+    shape.players = 6 + int(shapeRng() % 30);
+    shape.teams = 2 + int(shapeRng() % 3);
+    shape.teamPairings = shapeRng() % 4 != 0;
+    shape.computerEvery = shapeRng() % 3 == 0 ? 3 + int(shapeRng() % 4) : 0;
+    shape.withdrawPerMille = shapeRng() % 2 ? 20 : 0;
+    shape.directorByes = int(shapeRng() % 2);
+    shape.accelerated = shapeRng() % 4 == 0;
+    expectSamePairings(shape, seed, kMaxRounds);
+  }
+}
+
+// Random groups of players with dense histories, emptied one random removal
+// at a time: the remembered answers must be the all-pairs answers at every
+// step, for every position (and one past the end).
+TEST(EngineProperty, RememberedGroupFactsAnswerAsTheDirectPredicates) {
+  for (std::uint32_t seed = 1; seed <= 200; ++seed) {
+    std::mt19937 rng(seed);
+    auto t = std::make_unique<Tournament>();
+    resetTournamentData(*t, 0);
+    int n = 2 + int(rng() % 40);
+    for (int p = 1; p <= n; ++p) {
+      t->at(p).name = "P" + std::to_string(p);
+      t->at(p).teamCode = "T" + std::to_string(rng() % 3);
+    }
+    t->playerCount = std::int16_t(n);
+    t->teamPairings = rng() % 2;
+    t->roundsCompleted = 3;
+    unsigned density = 2 + rng() % 8;  // of ten pairs, how many met
+    for (int q = 1; q <= 3; ++q)
+      for (int a = 1; a < n; ++a)
+        if (rng() % 10 < density) {
+          int b = a + 1 + int(rng() % unsigned(n - a));
+          t->at(a).round(q).opponent = std::int16_t(b);
+        }
     Options opt;
-    std::mt19937 rngA(seed), rngB(seed);
-    auto a = makeField(shape, rngA);
-    auto b = makeField(shape, rngB);
-    for (int r = 1; r <= 9; ++r) {
-      pairNextRound(*a, opt, shape, rngA, false);
-      pairNextRound(*b, opt, shape, rngB, true);
-      for (int s = 1; s <= a->pairingCount; ++s) {
-        const Pairing& x = a->roundPairings[std::size_t(s)];
-        const Pairing& y = b->roundPairings[std::size_t(s)];
-        ASSERT_TRUE(x.white == y.white && x.black == y.black && x.board == y.board)
-            << "seed " << seed << " round " << r << " line " << s;
-      }
-      ASSERT_EQ(a->pairingWarning.str(), b->pairingWarning.str());
-      enterResults(*a, rngA);
-      enterResults(*b, rngB);
+    pairing::PairingEngine e(*t, opt);
+    for (int p = 1; p <= n; ++p) e.member(1, p) = std::int16_t(p);
+    std::shuffle(&e.member(1, 1), &e.member(1, n) + 1, rng);
+    t->groups.size[1] = std::int16_t(n);
+    e.allFactsStale();
+    while (e.size(1) > 0) {
+      ASSERT_EQ(pairing::groupBlocked(e, 1), pairing::groupBlockedDirect(e, 1)) << "seed " << seed;
+      for (int k = 1; k <= e.size(1) + 1; ++k)
+        ASSERT_EQ(pairing::removalBlocksGroup(e, 1, k), pairing::removalBlocksGroupDirect(e, 1, k))
+            << "seed " << seed << " size " << e.size(1) << " position " << k;
+      pairing::removeFromGroup(e, 1, 1 + int(rng() % unsigned(e.size(1))));
     }
   }
 }
