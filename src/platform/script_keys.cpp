@@ -3,10 +3,9 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include "platform/cp437.h"
+#include "platform/file_system.h"
 #include "platform/signals.h"
 
 namespace vk::platform {
@@ -81,11 +80,10 @@ ScriptKeySource ScriptKeySource::fromText(std::string_view script) {
 }
 
 ScriptKeySource ScriptKeySource::fromFile(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  if (!f) throw KeyScriptError("cannot read key script " + path);
-  std::ostringstream all;
-  all << f.rdbuf();
-  return fromText(all.str());
+  // A directory or an unreadable file is a script that cannot be read, not an empty one.
+  std::optional<std::string> text = readWholeFile(path);
+  if (!text) throw KeyScriptError("cannot read key script " + path);
+  return fromText(*text);
 }
 
 void ScriptKeySource::append(ScriptKeySource&& more) {

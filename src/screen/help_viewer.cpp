@@ -1,8 +1,10 @@
 #include "screen/help_viewer.h"
 
-#include <fstream>
+#include <algorithm>
 #include <vector>
 
+#include "platform/cp437.h"
+#include "platform/file_system.h"
 #include "platform/keys.h"
 #include "screen/dialogs.h"
 
@@ -13,13 +15,18 @@ constexpr int kLinesPerPage = 24;
 constexpr int kPages = 21;
 constexpr int kMaxLines = kLinesPerPage * kPages;  // 504
 
+// The document may be UTF-8 or code page 437; it is decoded whole before the
+// lines are cut, so that a cut never falls inside a character.
 std::vector<std::string> readDocument(const std::string& path) {
+  std::string text = platform::textFileToCp437(platform::readWholeFile(path).value_or(""));
   std::vector<std::string> lines;
-  std::ifstream in(path, std::ios::binary);
-  std::string line;
-  while (int(lines.size()) < kMaxLines && std::getline(in, line)) {
+  std::size_t pos = 0;
+  while (int(lines.size()) < kMaxLines && pos < text.size()) {
+    std::size_t end = std::min(text.find('\n', pos), text.size());
+    std::string line = text.substr(pos, end - pos);
     if (!line.empty() && line.back() == '\r') line.pop_back();
     lines.push_back(line.substr(0, 80));
+    pos = end + 1;
   }
   return lines;
 }

@@ -65,6 +65,23 @@ TEST(HelpViewer, LongLinesAreCutAt80) {
   EXPECT_EQ(v.con.video().at(1, 2).ch, ' ');  // the cut rest does not spill onto row 2
 }
 
+TEST(HelpViewer, UnicodeAndCodePage437DocumentsShowTheSameCharacters) {
+  // 79 letters and an e-acute: 80 characters, 81 bytes in UTF-8. The cut at
+  // 80 must count characters, and the accent must come out as code 130.
+  struct Case {
+    const char* name;
+    std::string bytes;
+  } cases[] = {{"utf-8", std::string(79, 'a') + "\xC3\xA9zz\n"}, {"cp437", std::string(79, 'a') + "\x82zz\n"}};
+  for (const Case& c : cases) {
+    Viewer v(0, "<Esc>");
+    std::ofstream(v.path, std::ios::binary) << c.bytes;
+    showHelpDocument(v.con, v.path);
+    EXPECT_EQ(v.con.video().at(79, 1).ch, 'a') << c.name;
+    EXPECT_EQ(v.con.video().at(80, 1).ch, 130) << c.name;
+    EXPECT_EQ(v.con.video().at(1, 2).ch, ' ') << c.name;
+  }
+}
+
 TEST(HelpViewer, AMissingDocumentIsNamed) {
   Viewer v(1, "");
   EXPECT_EQ(showHelpDocument(v.con, ""), "Cannot find veskintr.doc.");

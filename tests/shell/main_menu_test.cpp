@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
 
 #include "platform/keys.h"
 #include "screen/colours.h"
@@ -50,21 +54,28 @@ TEST(MainMenu, FunctionKeysStartTheirEntryAndKeepTheHighlight) {
   EXPECT_EQ(shifted.s().menu.menuIndex, 13);
 }
 
-TEST(MainMenu, EscThenNRestoresTheMenu) {
-  TestSession ts("<Down*2><snap>");
-  runMenu(ts);
-  std::string before = ts.screen();
-  ts.keys("<Esc>");
-  runMenu(ts);
-  EXPECT_NE(ts.screen().find("Quit now (y/n)?"), std::string::npos);
-  EXPECT_EQ(ts.screen().find("Register players"), std::string::npos) << "the quit question clears the screen";
-  ts.keys("<Enter><Esc>x");
-  runMenu(ts);
-  EXPECT_NE(ts.screen().find("Quit now (y/n)?"), std::string::npos) << "Enter and ESC are ignored";
-  ts.keys("n");
-  runMenu(ts);
-  EXPECT_FALSE(ts.s().menu.quitRequested);
-  EXPECT_NE(ts.screen().find("Register players"), std::string::npos);
+// One run of the menu per script: each run starts the menu afresh, so a
+// script must hold the whole conversation.
+TEST(MainMenu, EscAsksToQuitAndNRestoresTheMenu) {
+  TestSession menu("<Down*2>");
+  runMenu(menu);
+  struct Case {
+    const char* keys;
+    bool asking;
+  } cases[] = {{"<Down*2><Esc>", true}, {"<Down*2><Esc><Enter><Esc>x<F1>", true}, {"<Down*2><Esc><Enter>n", false}};
+  for (const Case& c : cases) {
+    TestSession ts(c.keys);
+    runMenu(ts);
+    EXPECT_FALSE(ts.s().menu.quitRequested) << c.keys;
+    if (c.asking) {
+      EXPECT_EQ(ts.row(25), "                                Quit now (y/n)?") << c.keys;
+      for (int row = 1; row <= 24; ++row) EXPECT_EQ(ts.row(row), "") << c.keys << " row " << row;
+    } else {
+      EXPECT_EQ(ts.screen(), menu.screen());
+      EXPECT_TRUE(ts.con().video().cells == menu.con().video().cells) << "colours and highlight come back too";
+      EXPECT_EQ(ts.s().menu.menuIndex, 2);
+    }
+  }
 }
 
 TEST(MainMenu, EnterOnTheLastEntryAsksToQuit) {
@@ -111,6 +122,9 @@ TEST(Program, TitleScreenNoticeAndQuit) {
   EXPECT_NE(usedUp.screen.find("Shift-F9 : Print/Dump standings"), std::string::npos);
   auto bad = testing::runProgram("<Enter>\n<Nokey>", dir);
   EXPECT_EQ(bad.exitCode, 2);
+  std::filesystem::create_directory(dir + "/keys.txt.d");
+  int rc = std::system(("'" VESKAROT_BINARY "' --keys '" + dir + "/keys.txt.d' >/dev/null 2>&1").c_str());
+  EXPECT_EQ(WEXITSTATUS(rc), 2) << "a directory is a script that cannot be read";
 }
 
 TEST(Program, HelpFromAnyDirectory) {
