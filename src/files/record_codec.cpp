@@ -1,7 +1,5 @@
 #include "files/record_codec.h"
 
-#include <algorithm>
-
 namespace vk::files {
 
 void writeRoundEntry(ByteWriter& w, const RoundEntry& e) {
@@ -211,12 +209,17 @@ void readAdjournments(ByteReader& r, Tournament& t) {
   }
 }
 
+// A stored rank must lie inside the player table, so that no reader of the
+// tournament indexes past it; it need not name a registered player. The
+// revision form stores an opponent as typed, even above the player count,
+// and a deleted bye holder's rank could stay in the round lists of files
+// written by older versions: such files are the director's and must load.
+// An opponent of 0 or less stands for none, as everywhere else.
 bool ranksAreValid(const Tournament& t) {
-  auto rank = [&](int v) { return within(v, 0, t.playerCount); };
-  int rounds = std::max(t.roundsPaired, t.roundsCompleted);
+  auto rank = [](int v) { return within(v, 0, kMaxPlayers); };
   for (int p = 1; p <= t.playerCount; ++p)
-    for (int r = 1; r <= rounds; ++r)
-      if (!rank(t.at(p).round(r).opponent)) return false;
+    for (int r = 1; r <= kMaxRounds; ++r)
+      if (t.at(p).round(r).opponent > kMaxPlayers) return false;
   for (int i = 1; i <= t.pairingCount; ++i) {
     const Pairing& g = t.roundPairings[std::size_t(i)];
     if (!rank(g.white) || !(g.black == kByeMarker || rank(g.black))) return false;

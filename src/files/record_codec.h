@@ -66,7 +66,7 @@ void readPairings(ByteReader& r, Tournament& t, int entries);
 void readAdjournments(ByteReader& r, Tournament& t);
 
 // Every rank the tournament uses (opponents, pairings, byes, adjournments)
-// must name a player of the table.
+// must lie inside the player table.
 bool ranksAreValid(const Tournament& t);
 
 }  // namespace vk::files

@@ -191,14 +191,47 @@ TEST(TournamentFileFailures, DamagedFilesAreReadFailures) {
       {"name length 21", patched(kRecords, 21, false)},
       {"team code length 4", patched(kRecords + 89, 4, false)},
       {"title length 41", patched(kRecords + 4 * 269, 41, false)},
-      {"opponent beyond the table", patched(kRecords + 115, 5)},
-      {"pairing of rank 9", patched(kPairs, 9)},
+      {"opponent beyond the table", patched(kRecords + 115, 1001)},
+      {"pairing of rank 1001", patched(kPairs, 1001)},
+      {"pairing of rank -1", patched(kPairs + 2, -1)},
       {"adjournment of rank -1", patched(kAdjourn, -1)},
   };
   for (const auto& c : cases) {
     auto back = emptyTournament();
     EXPECT_EQ(decodeTournament(c.bytes, *back), ReadOutcome::ReadFailure) << c.what;
     keepAsSeed(std::string("bad-") + c.what, c.bytes);
+  }
+}
+
+// Ranks that name no registered player but lie inside the player table come
+// from the director's own work and must load as they stand.
+TEST(TournamentFileRanks, RanksBeyondThePlayerCountLoad) {
+  const struct {
+    const char* what;
+    void (*change)(Tournament&);
+  } cases[] = {
+      // The revision form stores an opponent as typed.
+      {"opponent typed as 999", [](Tournament& t) { t.at(3).round(1).opponent = 999; }},
+      {"opponent 1000", [](Tournament& t) { t.at(3).round(2).opponent = 1000; }},
+      {"negative opponent", [](Tournament& t) { t.at(1).round(1).opponent = -2; }},
+      // An older version deleting the last-ranked bye holder kept his rank.
+      {"stale bye of rank 5", [](Tournament& t) {
+         t.roundPairings[3] = {5, kByeMarker, 0};
+         t.pairingCount = 3;
+         t.byeList[1] = 5;
+         t.byeListNext = 2;
+         t.byeCount = 1;
+       }},
+  };
+  for (const auto& c : cases) {
+    auto t = emptyTournament();
+    fillMidRound(*t);
+    c.change(*t);
+    std::string bytes = encodeTournament(*t);
+    keepAsSeed(std::string("ranks-") + c.what, bytes);
+    auto back = emptyTournament();
+    EXPECT_EQ(decodeTournament(bytes, *back), ReadOutcome::Ok) << c.what;
+    EXPECT_EQ(encodeTournament(*back), bytes) << c.what;
   }
 }
 
