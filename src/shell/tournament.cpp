@@ -11,8 +11,41 @@ bool Tournament::inByeList(int rank) const {
   return false;
 }
 
+namespace {
+// What a reset leaves alone: the round's pairing count, the completion
+// still owed, the board counter and the undo copies of the last pairing run.
+// A file read after the reset sets what it holds; the rest carries over.
+struct KeptOverReset {
+  std::int16_t pairingCount, nextBoardNumber, byeCountSaved, nextPairingLineSaved, resultsEnteredSaved;
+  bool completionPending, useBoardNumbersSaved, fullyAutomatic;
+
+  explicit KeptOverReset(const Tournament& t)
+      : pairingCount(t.pairingCount),
+        nextBoardNumber(t.nextBoardNumber),
+        byeCountSaved(t.byeCountSaved),
+        nextPairingLineSaved(t.nextPairingLineSaved),
+        resultsEnteredSaved(t.resultsEnteredSaved),
+        completionPending(t.completionPending),
+        useBoardNumbersSaved(t.useBoardNumbersSaved),
+        fullyAutomatic(t.fullyAutomatic) {}
+
+  void putBack(Tournament& t) const {
+    t.pairingCount = pairingCount;
+    t.nextBoardNumber = nextBoardNumber;
+    t.byeCountSaved = byeCountSaved;
+    t.nextPairingLineSaved = nextPairingLineSaved;
+    t.resultsEnteredSaved = resultsEnteredSaved;
+    t.completionPending = completionPending;
+    t.useBoardNumbersSaved = useBoardNumbersSaved;
+    t.fullyAutomatic = fullyAutomatic;
+  }
+};
+}  // namespace
+
 void resetTournamentData(Tournament& t, int coinToss) {
+  const KeptOverReset kept(t);
   t = Tournament{};
+  kept.putBack(t);
   t.reservedHeaderWord = 0;
   t.coinToss = std::int16_t(coinToss);
   for (int i = 1; i <= kMaxPlayers; ++i) t.alphabeticalIndex[std::size_t(i)] = std::int16_t(i);

@@ -34,6 +34,33 @@ TEST(ResetTournamentData, LeavesAnEmptyTournamentReadyForRoundOne) {
   EXPECT_EQ(t->alphabeticalIndex[1000], 1000);
 }
 
+TEST(ResetTournamentData, KeepsWhatItDoesNotReset) {
+  auto t = emptyTournament();
+  t->pairingCount = 7;
+  t->completionPending = true;
+  t->nextBoardNumber = 12;
+  t->fullyAutomatic = true;
+  t->useBoardNumbersSaved = true;
+  t->byeCountSaved = 2;
+  t->nextPairingLineSaved = 5;
+  t->resultsEnteredSaved = 3;
+  t->roundPairings[1] = {4, 5, 1};
+  t->boardAssignmentNext = 3;
+  resetTournamentData(*t, 0);
+  EXPECT_EQ(t->pairingCount, 7);
+  EXPECT_TRUE(t->completionPending);
+  EXPECT_EQ(t->nextBoardNumber, 12);
+  EXPECT_TRUE(t->fullyAutomatic);
+  EXPECT_TRUE(t->useBoardNumbersSaved);
+  EXPECT_EQ(t->byeCountSaved, 2);
+  EXPECT_EQ(t->nextPairingLineSaved, 5);
+  EXPECT_EQ(t->resultsEnteredSaved, 3);
+  // ...while the lists themselves are emptied.
+  EXPECT_EQ(t->roundPairings[1].white, 0);
+  EXPECT_EQ(t->boardAssignmentNext, 1);
+  EXPECT_EQ(t->nextPairingLine, 1);
+}
+
 TEST(UpdateRoundComplete, CountsEveryActivePlayerOfTheRound) {
   auto t = emptyTournament();
   for (int i = 0; i < 6; ++i) addPlayer(*t, "P" + std::to_string(i), 1000);
