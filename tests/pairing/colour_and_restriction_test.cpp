@@ -3,6 +3,7 @@
 #include "field_builder.h"
 #include "pairing/colour_allocation.h"
 #include "pairing/restrictions.h"
+#include "pairing/score_groups.h"
 
 namespace vk::testing {
 namespace {
@@ -53,12 +54,16 @@ TEST(ColourAllocation, TiesAndOppositeNeeds) {
   }
 }
 
-// Round 1: colours alternate from the coin toss, counted after director pairs.
+// Round 1: colours alternate from the coin toss, counted after director
+// pairs; a director bye takes a line but does not shift the alternation.
 TEST(ColourAllocation, RoundOneFollowsTheCoinToss) {
+  enum class Before { Nothing, DirectorPair, DirectorBye };
   for (int toss = 0; toss <= 1; ++toss)
-    for (bool directorPair : {false, true}) {
+    for (Before before : {Before::Nothing, Before::DirectorPair, Before::DirectorBye}) {
+      bool directorPair = before == Before::DirectorPair;
       Field f;
-      for (int i = 0; i < 10; ++i) f.add("P" + std::to_string(i) + ", X", 2000 - 10 * i);
+      int players = before == Before::DirectorBye ? 11 : 10;
+      for (int i = 0; i < players; ++i) f.add("P" + std::to_string(i) + ", X", 2000 - 10 * i);
       f.completed(0);
       f.t().coinToss = std::int16_t(toss);
       pairing::prepareNextRound(f.t());
@@ -66,13 +71,15 @@ TEST(ColourAllocation, RoundOneFollowsTheCoinToss) {
         pairing::commitPairing(f.t(), 9, 10);
         f.t().at(9).forcedPairing = f.t().at(10).forcedPairing = true;
       }
+      if (before == Before::DirectorBye) pairing::giveBye(f.t(), 11, 2);  // moved to the end afterwards
       pairing::PairingEngine e(f.t(), f.opt());
       pairing::runPairingEngine(e);
       int first = directorPair ? 2 : 1;
       bool firstNamedWhite = (first % 2) == toss;
       EXPECT_EQ(f.t().roundPairings[std::size_t(first)].white, firstNamedWhite ? 1 : (directorPair ? 5 : 6))
-          << toss << directorPair;
-      EXPECT_EQ(f.t().roundPairings[std::size_t(first + 1)].white, firstNamedWhite ? (directorPair ? 6 : 7) : 2);
+          << toss << int(before);
+      EXPECT_EQ(f.t().roundPairings[std::size_t(first + 1)].white, firstNamedWhite ? (directorPair ? 6 : 7) : 2)
+          << toss << int(before);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "field_builder.h"
 #include "pairing/board_numbers.h"
+#include "pairing/pairing_entries.h"
 #include "pairing/score_groups.h"
 
 namespace vk::testing {
@@ -72,13 +73,40 @@ TEST(SwissSearch, BlockedGroupDropsEveryMember) {
 }
 
 TEST(SwissSearch, ABigTeamBringsTeamTrouble) {
+  // 1-4 team mates: 1 takes 6 from the lower half; 2 and 3 find nobody
+  // and no earlier pair to break up, so both are paired against the rules.
   Field f;
   for (int i = 0; i < 6; ++i) f.t().at(f.add("P" + std::to_string(i), 2000 - 10 * i)).teamCode = i < 5 ? "ABC" : "XYZ";
   f.t().teamPairings = true;
   f.completed(0);
+  f.t().coinToss = 1;
   f.pair();
-  EXPECT_NE(f.t().pairingWarning.view().find("Team trouble."), std::string_view::npos);
-  EXPECT_EQ(f.lines().size(), 3u);
+  EXPECT_EQ(f.t().pairingWarning.str(), " Team trouble. Suggest re-pairing as a normal tournament.");
+  EXPECT_EQ(f.lines(), (Lines{{1, 6}, {4, 2}, {3, 5}}));
+}
+
+// The last resort before any pair was made: the natural pair, and the
+// warning for the kind of tournament.
+TEST(SwissSearch, LastResortWithNoPairMadeYet) {
+  struct Case {
+    bool teamPairings;
+    const char* message;
+  } cases[] = {
+      {true, "Pairs set. Team trouble.  Suggest re-pairing as a normal tournament."},
+      {false, "Pairs set. Unable to maintain Swiss system rules."},
+  };
+  for (const Case& c : cases) {
+    Field f;
+    f.ts.keys("yy");
+    int a = f.add("A", 2000), b = f.add("B", 1900);
+    f.t().at(a).teamCode = f.t().at(b).teamCode = "ABC";
+    f.t().at(a).status = std::uint8_t(c.teamPairings ? kPlaysComputers : kIsComputer);
+    f.t().at(b).status = std::uint8_t(c.teamPairings ? kPlaysComputers : kRefusesComputers);
+    f.t().teamPairings = c.teamPairings;
+    pairing::makePairings(f.ts.s());
+    EXPECT_EQ(f.ts.s().messageLine, c.message);
+    EXPECT_EQ(f.t().pairingCount, 1);
+  }
 }
 
 TEST(ScoreGroups, ByeStrictnessChoosesTheByePlayer) {
@@ -120,6 +148,31 @@ TEST(ScoreGroups, ByeWhenEveryRatedPlayerHadOne) {
     f.pair();
     EXPECT_TRUE(f.t().inByeList(5)) << strictness;
     EXPECT_EQ(f.t().at(1).hadBye, strictness == 2) << "other byes kept only when strict";
+  }
+}
+
+// The lowest group holds an unrated player without a bye below a rated
+// player who had one; the group above holds rated players without byes.
+TEST(ScoreGroups, ByeSearchAndTheUnratedFallback) {
+  struct Case {
+    int strictness, round, expected;
+  } cases[] = {
+      {0, 3, 5},  // relaxed: the unrated player
+      {1, 3, 5},  // medium, rounds 1-4: the unrated fallback ends the lowest group
+      {1, 6, 3},  // medium later: no fallback, the next group up
+      {2, 3, 3},  // strict: a rated player in any group comes first
+  };
+  for (const Case& c : cases) {
+    Field f;
+    f.opt().byeStrictness = std::int16_t(c.strictness);
+    for (int i = 0; i < 3; ++i) f.add("P" + std::to_string(i), 2000 - 10 * i, 4);
+    f.t().at(f.add("Had", 1970, 0)).hadBye = true;
+    f.add("Unrated", 0, 0);
+    f.completed(c.round);
+    f.pair();
+    EXPECT_TRUE(f.t().inByeList(c.expected)) << c.strictness << " round " << c.round;
+    EXPECT_EQ(f.t().byeCount, 1);
+    EXPECT_EQ(f.t().pairingCount, 3);
   }
 }
 
