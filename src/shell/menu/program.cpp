@@ -42,6 +42,7 @@ void printUsage() {
       "                     form feeds are written to (e.g. /dev/usb/lp0). Unset: the\n"
       "                     print spooler's lp command, when it is installed and has\n"
       "                     a destination (a system default, LPDEST or PRINTER).\n"
+      "  NO_COLOR           when set (not empty): the monochrome colours.\n"
       "\n"
       "Key scripts: text is typed as it stands, line ends type nothing; <Name> is a key,\n"
       "<Name*N> repeats it, << types '<', <# text> is a comment, <snap> saves the screen,\n"
@@ -95,7 +96,10 @@ int parseArguments(int argc, char** argv, Arguments& a) {
       (arg == "--keys" ? a.keysFile : a.screenOut) = argv[++i];
       continue;
     }
-    std::fprintf(stderr, "veskarot: unknown option %s (try --help)\n", arg.c_str());
+    if (arg == "--seed" || arg == "--keys" || arg == "--screen-out")
+      std::fprintf(stderr, "veskarot: %s needs a value\n", arg.c_str());
+    else
+      std::fprintf(stderr, "veskarot: unknown option %s (try --help)\n", arg.c_str());
     return 2;
   }
   if (!a.screenOut.empty() && a.keysFile.empty()) {
