@@ -72,6 +72,43 @@ TEST(SwissSearch, BlockedGroupDropsEveryMember) {
   EXPECT_TRUE(f.t().pairingWarning.empty());
 }
 
+// Round 2, A B C D in one group, B and D met: B finds nobody in the lower
+// half or the upper half, so the earlier pair C-A is switched into C-B and
+// D-A before anybody of the lower group is taken.
+TEST(SwissSearch, SwitchWithinGroupBreaksUpAnEarlierPair) {
+  Field f;
+  int a = f.add("A", 2000, 2), b = f.add("B", 1900, 2), c = f.add("C", 1800, 2), d = f.add("D", 1700, 2);
+  int e = f.add("E", 1600, 0), g = f.add("F", 1500, 0);
+  f.colours(a, "W"), f.colours(e, "B"), f.colours(c, "B"), f.colours(g, "W"), f.colours(b, "W"), f.colours(d, "B");
+  f.met(a, e, 1), f.met(c, g, 1), f.met(b, d, 1);
+  f.completed(1);
+  f.pair();
+  EXPECT_EQ(f.lines(), (Lines{{c, b}, {d, a}, {e, g}}));
+}
+
+// P drops onto X1 X2 X3 (P and X1 both due black): X1 is held as the
+// tentative partner; X2 suits in colour and is taken while his rating is
+// within the limit of X1's, otherwise the scan stops and X1 is taken.
+TEST(SwissSearch, DropKeepsATentativePartnerWithinTheRatingLimit) {
+  struct Case {
+    int ratingOfX2;
+    Lines expected;
+  } cases[] = {
+      {1650, {{2, 1}, {5, 3}, {6, 4}}},
+      {1550, {{2, 1}, {4, 3}, {5, 6}}},
+  };
+  for (const Case& c : cases) {
+    Field f;
+    int u1 = f.add("U1", 2000, 2), u2 = f.add("U2", 1900, 2), p = f.add("P", 1800, 2);
+    int x1 = f.add("X1", 1700, 0), x2 = f.add("X2", c.ratingOfX2, 0), x3 = f.add("X3", 1500, 0);
+    f.colours(u1, "W"), f.colours(u2, "B"), f.colours(p, "W"), f.colours(x1, "W"), f.colours(x2, "B"), f.colours(x3, "B");
+    f.met(p, x3, 1), f.met(u1, x2, 1), f.met(u2, x1, 1);
+    f.completed(1);
+    f.pair();
+    EXPECT_EQ(f.lines(), c.expected) << c.ratingOfX2;
+  }
+}
+
 TEST(SwissSearch, ABigTeamBringsTeamTrouble) {
   // 1-4 team mates: 1 takes 6 from the lower half; 2 and 3 find nobody
   // and no earlier pair to break up, so both are paired against the rules.
