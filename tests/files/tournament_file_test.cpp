@@ -35,6 +35,10 @@ TEST(TournamentFileBytes, FieldsSitAtTheirOffsets) {
   t->doubleBlitz = true;
   t->teamPairings = true;
   t->title = std::string(40, 'T');
+  t->at(1).forcedPairing = true;
+  t->at(1).memberId = "12345678";
+  t->at(1).hadBye = true;
+  t->at(2).withdrawn = true;
   std::string b = encodeTournament(*t);
   keepAsSeed("mid-round-v8", b);
   ASSERT_EQ(b.size(), 3691u + 4 * 269);
@@ -60,6 +64,13 @@ TEST(TournamentFileBytes, FieldsSitAtTheirOffsets) {
   EXPECT_EQ(u8At(b, third + 23), 12);
   EXPECT_EQ(b.substr(kRecords + 269 + 93, 8), std::string("\x07") + "paid 20");
   EXPECT_EQ(b.substr(third + 68, 10), std::string("\x09") + "Riverside");
+  EXPECT_EQ(u8At(b, first + 24), 1);  // forced pairing
+  EXPECT_EQ(b.substr(first + 25, 9), std::string("\x08") + "12345678");
+  EXPECT_EQ(b.substr(kRecords + 3 * 269 + 89, 4), std::string("\x03") + "RIV");
+  EXPECT_EQ(i16At(b, first + 36), -1);    // colour preference
+  EXPECT_EQ(i16At(b, first + 38), 1500);  // proposed opponent's rating
+  EXPECT_EQ(b.substr(first + 112, 3), std::string("\x00\x01\x01", 3));  // withdrawn, had bye, paired
+  EXPECT_EQ(u8At(b, kRecords + 269 + 112), 1);
   EXPECT_EQ(i16At(b, first + 34), 3);   // score
   EXPECT_EQ(i16At(b, first + 40), 2);   // cumulative after round 1
   EXPECT_EQ(u8At(b, first + 110), 171);  // the one-half sign
