@@ -1,6 +1,8 @@
 // The results screen driven by key scripts on tournaments built in memory.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "../reports/tournament_fixture.h"
 #include "results/results_entries.h"
 #include "testkit/test_session.h"
@@ -202,6 +204,49 @@ TEST(Screen, ShowsRowsHeaderAndLegend) {
   EXPECT_EQ(ts.row(3), "║      1 [ ] One                         2 [ ] Two                     1       ║");
   EXPECT_EQ(ts.row(4), "║      3 [1] Three                             bye                             ║");
   EXPECT_EQ(ts.row(25), " W=Win  D=Draw  L=Loss  F=Forfeit  S=Switch  A=Adjourn  U=Update  ESC=Main Menu");
+}
+
+// The header and legend of each mode, and the cells with team codes. A
+// row is the frame, one blank, cell A, three blanks, cell B, the board in 5,
+// blanks to column 79 and the frame.
+TEST(Screen, HeaderLegendAndCellsOfEachMode) {
+  const std::string side = "\u2551";
+  auto fill = [](std::string text) { return text + std::string(77 - text.size(), ' '); };
+  auto name = [](const char* n) { return n + std::string(20 - std::strlen(n), ' '); };
+  const std::string bye = "           bye            ";
+  struct Case {
+    const char* what;
+    bool teamStyle, doubleBlitz;
+    std::string header, legend, gameRow, byeRow;
+  };
+  const Case cases[] = {
+      {"team", true, false, "                White           round  1             Black                Board",
+       " W=Win  D=Draw  L=Loss  F=Forfeit  S=Switch  A=Adjourn  U=Update  ESC=Main Menu",
+       side + " " + fill("(ABC)   1 [ ] " + name("One") + "   (XY )   2 [ ] " + name("Two") + "    1") + side,
+       side + " " + fill("(ABC)   3 [1] " + name("Three") + "   " + "   " + bye) + side},
+      {"double blitz", false, true, "          Player A           round  1       Player B                 Board",
+       "   Ctl-W=2   Ctl-D=1\u00bd (\"&\")    W=1    D=\u00bd    L=0    S=Switch    ESC=Main Menu",
+       side + " " + fill("     1 [ ] " + name("One") + "        2 [ ] " + name("Two") + "    1") + side,
+       side + " " + fill("     3 [1] " + name("Three") + "   " + bye) + side},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestSession ts;
+    Tournament& t = ts.t();
+    for (const char* n : {"One", "Two", "Three"}) addPlayer(t, n, 1500);
+    t.teamStyle = c.teamStyle;
+    t.doubleBlitz = c.doubleBlitz;
+    t.at(1).teamCode = "ABC";
+    t.at(2).teamCode = "XY ";
+    t.at(3).teamCode = "ABC";
+    pairRound(t, {{1, 2}}, {3});
+    t.useBoardNumbers = true;
+    runUntilKeysEnd(ts);
+    EXPECT_EQ(ts.row(1), c.header);
+    EXPECT_EQ(ts.row(25), c.legend);
+    EXPECT_EQ(ts.row(3), c.gameRow);
+    EXPECT_EQ(ts.row(4), c.byeRow);
+  }
 }
 
 TEST(Screen, NoRoundPaired) {
