@@ -48,13 +48,14 @@ void BM_SaveToDisk(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveToDisk)->Unit(benchmark::kMillisecond);
 
+// Read as the retrieval reads: the file's first bytes up to the longest file.
 void BM_RetrieveFromDisk(benchmark::State& state) {
   std::string path = benchFile();
   vk::platform::writeFileAtomically(path, vk::files::encodeTournament(*fullTournament()));
   auto t = std::make_unique<vk::Tournament>();
   for (auto _ : state) {
     vk::resetTournamentData(*t, 0);
-    auto bytes = vk::platform::readWholeFile(path);
+    auto bytes = vk::platform::readFileStart(path, vk::files::kLongestFile);
     if (!bytes || vk::files::decodeTournament(*bytes, *t) != vk::files::ReadOutcome::Ok)
       state.SkipWithError("read failed");
   }
