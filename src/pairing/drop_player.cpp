@@ -1,5 +1,6 @@
 // A player left over in his group drops to the lower groups; when nobody
 // below will do, the last resort breaks up a pair already made.
+#include <algorithm>
 #include <cstdlib>
 
 #include "pairing/restrictions.h"
@@ -109,7 +110,8 @@ void SwissSearch::lastResortSwitch(bool fromDrop, int position) {
   } else {
     O = e.memberAt(g, i + e.size(g) / 2);
   }
-  int idx = t.nextPairingLine - 1;
+  // Lines past the table were never written (commitPairing drops them).
+  int idx = std::min(t.nextPairingLine - 1, kMaxPairings);
   if (idx == 0) {
     pair(P, O);
     warn(true);
