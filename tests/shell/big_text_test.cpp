@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include "platform/script_keys.h"
+#include "screen/console.h"
+#include "shell/menu/big_font.h"
+
+namespace vk {
+namespace {
+
+struct Screen {
+  platform::ScriptKeySource keys = platform::ScriptKeySource::fromText("");
+  platform::NullDisplay display;
+  screen::ColourSettings colours = screen::resetColourSettings(screen::colourPalette());
+  screen::Console con{keys, display, colours};
+  // The columns of `row` that hold `ch`, as a string of '#' and '.'.
+  std::string marks(int row, int from, int to, unsigned char ch = 220) const {
+    std::string s;
+    for (int col = from; col <= to; ++col) s += con.video().at(col, row).ch == ch ? '#' : '.';
+    return s;
+  }
+};
+
+TEST(BigText, GlyphBitsRunFromTheLeftColumnAndStartBelowTheRow) {
+  // 'V' is 0xC6 on its first glyph row and 0x10 on its seventh.
+  Screen s;
+  drawBigText(s.con, "V", 6, 6, char(220));
+  EXPECT_EQ(s.marks(6, 7, 14), "........");
+  EXPECT_EQ(s.marks(7, 7, 14), ".##...##");
+  EXPECT_EQ(s.marks(13, 7, 14), "....#...");
+  EXPECT_EQ(s.marks(14, 7, 14), "........");
+}
+
+TEST(BigText, ANegativeColumnCentresTheText) {
+  // Eight letters take 64 columns: (80 - 64) div 2 = 8 blank columns before.
+  Screen s;
+  drawBigText(s.con, "VESKAROT", -1, 2, '*');
+  EXPECT_EQ(s.marks(3, 1, 16, '*'), ".........##...##");
+  EXPECT_EQ(s.marks(3, 65, 80, '*'), ".######.........");  // 'T' is 0xFC
+}
+
+}  // namespace
+}  // namespace vk
