@@ -91,6 +91,7 @@ TEST(PairingDialog, CancelAfterAByeRestoresTheTournament) {
   Tournament& t = ts.t();
   auto pairingsBefore = t.roundPairings;
   auto byesBefore = t.byeList;
+  int byeListNextBefore = t.byeListNext, byeCountBefore = t.byeCount;
   int scoreBefore = t.at(3).score;
   ts.keys("nn" "n" "y3<Enter>Hy<Enter>" "n");
   pairing::makePairings(ts.s());
@@ -98,6 +99,8 @@ TEST(PairingDialog, CancelAfterAByeRestoresTheTournament) {
   EXPECT_EQ(t.at(3).score, scoreBefore);
   EXPECT_FALSE(t.at(3).hadBye);
   EXPECT_EQ(t.byeList, byesBefore);
+  EXPECT_EQ(t.byeListNext, byeListNextBefore);
+  EXPECT_EQ(t.byeCount, byeCountBefore);
   for (int s = 1; s <= kMaxPairings; ++s) {
     EXPECT_EQ(t.roundPairings[std::size_t(s)].white, pairingsBefore[std::size_t(s)].white);
     EXPECT_EQ(t.roundPairings[std::size_t(s)].black, pairingsBefore[std::size_t(s)].black);
