@@ -22,7 +22,7 @@ bool askIntention(ResultsScreen& view, int whichColumn, Outcome& outcome) {
   view.cursorToMark(whichColumn);
   char key = readMenuKey(con, "WD", 0);
   if (key == 27) return false;
-  outcome = key == 'W' ? Outcome{2, 'W', '1'} : Outcome{1, 'D', kHalfSign};
+  outcome = key == 'W' ? kWin : kDraw;
   view.cursorToMark(whichColumn);
   con.write(outcome.mark);
   return true;
@@ -61,8 +61,7 @@ void adjournPair(ResultsScreen& view, int a, int b) {
 void settleAdjournment(Tournament& t, int entry, char key, int cursorColumn) {
   const Adjournment adj = t.adjournments[std::size_t(entry)];
   int q = adj.round;
-  int pointsA = key == 'W' ? 2 : key == 'D' ? 1 : 0;
-  if (cursorColumn == kColumnB) pointsA = 2 - pointsA;
+  int pointsA = settledPointsOfFirst(key, cursorColumn);
   int last = std::min<int>(t.roundsCompleted + 1, kMaxRounds);
   for (auto [rank, final] : {std::pair<int, int>{adj.firstPlayer, pointsA}, {adj.secondPlayer, 2 - pointsA}}) {
     PlayerRecord& p = t.at(rank);
@@ -73,9 +72,9 @@ void settleAdjournment(Tournament& t, int entry, char key, int cursorColumn) {
     p.round(q).points = std::int16_t(final);
   }
   if (q == t.roundsPaired) {
-    const char marks[3][2] = {{'0', '1'}, {kHalfSign, kHalfSign}, {'1', '0'}};
-    t.at(adj.firstPlayer).resultMark = marks[pointsA][0];
-    t.at(adj.secondPlayer).resultMark = marks[pointsA][1];
+    auto [first, second] = settledMarks(pointsA);
+    t.at(adj.firstPlayer).resultMark = first;
+    t.at(adj.secondPlayer).resultMark = second;
   }
 }
 
@@ -132,10 +131,8 @@ void showMarks(Console& con, int line, char first, char second) {
 // Shows the result, asks to record it; true when it was recorded.
 bool confirmSettlement(Session& s, int line, char key, int cursorColumn) {
   Console& con = s.con();
-  int pointsA = key == 'W' ? 2 : key == 'D' ? 1 : 0;
-  if (cursorColumn == kColumnB) pointsA = 2 - pointsA;
-  const char marks[3][2] = {{'0', '1'}, {kHalfSign, kHalfSign}, {'1', '0'}};
-  showMarks(con, line, marks[pointsA][0], marks[pointsA][1]);
+  auto [first, second] = settledMarks(settledPointsOfFirst(key, cursorColumn));
+  showMarks(con, line, first, second);
   con.setRegion(regions::fullScreen);
   con.selectColourRole(highlighted);
   showAt(con, centreText("Record results as shown? [y]"), 1, 23);
@@ -169,7 +166,7 @@ void updateAdjourned(Session& s) {
       if (k.code == key::Up && line > 1) --line;
       continue;
     }
-    int c = (k.code >= 'a' && k.code <= 'z') ? k.code - ('a' - 'A') : k.code;
+    int c = foldKey(k.code);
     if (c == key::Esc) break;
     if (c != 'W' && c != 'D' && c != 'L') continue;
     if (!confirmSettlement(s, line, char(c), column)) continue;

@@ -3,21 +3,32 @@
 #include <cstring>
 
 #include "platform/keys.h"
+#include "results/pairing_cell.h"
 
 namespace vk::results {
 
 namespace {
-constexpr Outcome kWin{2, 'W', '1'};
-constexpr Outcome kDraw{1, 'D', kHalfSign};
-constexpr Outcome kLoss{0, 'L', '0'};
 constexpr Outcome kMatchTwo{4, '$', '2'};
 constexpr Outcome kMatchOneAndHalf{3, '&', '&'};
 
 int round(const Tournament& t) { return t.roundsPaired; }
 }  // namespace
 
+int foldKey(int key) { return key >= 'a' && key <= 'z' ? key - ('a' - 'A') : key; }
+
+int settledPointsOfFirst(char key, int cursorColumn) {
+  int points = key == 'W' ? 2 : key == 'D' ? 1 : 0;
+  return cursorColumn == kColumnB ? 2 - points : points;
+}
+
+std::pair<char, char> settledMarks(int pointsOfFirst) {
+  if (pointsOfFirst == 2) return {'1', '0'};
+  if (pointsOfFirst == 1) return {kHalfSign, kHalfSign};
+  return {'0', '1'};
+}
+
 bool outcomeForKey(int key, bool doubleBlitz, Outcome& cursorPlayer, Outcome& opponent) {
-  if (key >= 'a' && key <= 'z') key -= 'a' - 'A';
+  key = foldKey(key);
   auto give = [&](Outcome c, Outcome o) {
     cursorPlayer = c;
     opponent = o;

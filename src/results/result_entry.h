@@ -14,6 +14,19 @@ struct Outcome {
   char mark;
 };
 
+constexpr Outcome kWin{2, 'W', '1'};
+constexpr Outcome kDraw{1, 'D', kHalfSign};
+constexpr Outcome kLoss{0, 'L', '0'};
+
+// A letter key in upper case; every other key unchanged.
+int foldKey(int key);
+
+// The final points of an adjourned game's first player when `key` (W, D or
+// L) was pressed on the first (kColumnA) or the second player (kColumnB).
+int settledPointsOfFirst(char key, int cursorColumn);
+// The result marks of both players when the first has `pointsOfFirst`.
+std::pair<char, char> settledMarks(int pointsOfFirst);
+
 // What a result key gives the player under the cursor and his opponent:
 // W, L, D in either mode, CNTL-W and CNTL-D in double blitz. Returns false
 // for a key that gives no result in this mode.

@@ -201,8 +201,7 @@ namespace {
 
 bool isDataKey(const KeyPress& k) {
   if (k.extended) return false;
-  int c = k.code;
-  if (c >= 'a' && c <= 'z') c -= 'a' - 'A';
+  int c = foldKey(k.code);
   return c == 'A' || c == 'D' || c == 'F' || c == 'L' || c == 'S' || c == 'U' || c == 'W' || c == key::CtrlW ||
          c == key::CtrlD;
 }
@@ -267,7 +266,7 @@ void showResultsScreen(Session& s) {
       handleCursorKey(view, k.code);
       continue;
     }
-    int c = (k.code >= 'a' && k.code <= 'z') ? k.code - ('a' - 'A') : k.code;
+    int c = foldKey(k.code);
     if (c == key::Esc) break;
     bool ordinary = !t.doubleBlitz;
     if (c == 'S') {
