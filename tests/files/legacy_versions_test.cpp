@@ -102,6 +102,21 @@ TEST(LegacyVersions, LegacyFlagBytesMustBeFlags) {
   EXPECT_EQ(decodeTournament(truncated, *emptyTournament()), ReadOutcome::ReadFailure);
 }
 
+// An opponent below 0 stands for none: the file loads and conversion A
+// leaves that round's rating alone.
+TEST(LegacyVersions, NegativeOpponentMeansNone) {
+  std::string bytes = legacyImage(false, 0);
+  const std::size_t round1OfSecond = 100 + 108 + 600 + kLegacyRecord + 103;
+  bytes[round1OfSecond] = '\xff';
+  bytes[round1OfSecond + 1] = '\xff';
+  keepAsSeed("legacy-negative-opponent", bytes);
+  auto t = emptyTournament();
+  ASSERT_EQ(decodeTournament(bytes, *t), ReadOutcome::Ok);
+  EXPECT_EQ(t->at(2).round(1).opponent, -1);
+  EXPECT_EQ(t->at(2).round(1).opponentRating, 999);
+  EXPECT_EQ(t->at(1).round(1).opponentRating, 1700);
+}
+
 // Versions 2 to 7 hold 269-byte records behind a 100- or 500-byte header.
 std::string currentImage(int version) {
   const std::size_t header = version < 7 ? 100 : 500;
