@@ -40,3 +40,22 @@ TEST(BigText, ANegativeColumnCentresTheText) {
 
 }  // namespace
 }  // namespace vk
+
+namespace vk {
+namespace {
+
+TEST(BigFont, EveryPrintableCharacterHasItsOwnGlyph) {
+  std::vector<Glyph> seen;
+  for (int c = 33; c <= 126; ++c) {
+    Glyph g = bigGlyph(char(c));
+    EXPECT_NE(g, Glyph{}) << "character " << char(c) << " is drawn blank";
+    for (std::size_t i = 0; i < seen.size(); ++i)
+      EXPECT_NE(g, seen[i]) << char(c) << " looks like " << char(33 + int(i));
+    seen.push_back(g);
+  }
+  EXPECT_EQ(bigGlyph(' '), Glyph{});
+  EXPECT_EQ(bigGlyph(char(200)), Glyph{});
+}
+
+}  // namespace
+}  // namespace vk

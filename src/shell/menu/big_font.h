@@ -8,7 +8,7 @@
 namespace vk {
 // An 8 x 8 glyph: 8 rows, top first; the most significant bit is the left column.
 using Glyph = std::array<std::uint8_t, 8>;
-// Our own font for the large title letters (capitals, digits, blank).
+// Our own font for the large title letters: every printable character.
 Glyph bigGlyph(char c);
 
 // Each set bit of a glyph row becomes `ch`; glyph row 1 lands on the row
