@@ -36,7 +36,7 @@ asan-test: deps
 
 # The fuzz build instruments every library for coverage and sanitizers; only
 # the fuzzers themselves link libFuzzer's main.
-FUZZ_FLAGS = -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -g -O1
+FUZZ_FLAGS = -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer -g -O1
 
 fuzz: deps
 	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DVESKAROT_FUZZ=ON -DVESKAROT_TESTS=OFF -DVESKAROT_BENCH=OFF \

@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <limits>
 #include <thread>
 
 namespace vk::platform {
@@ -17,25 +19,11 @@ bool fileExists(const std::string& name) {
   std::string n = name.substr(0, 80);
   struct stat st {};
   if (stat(n.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  if ((st.st_mode & 0222) == 0) return false;  // read-only, whoever asks
   int fd = ::open(n.c_str(), O_RDWR | O_CLOEXEC);
   if (fd < 0) return false;
   ::close(fd);
   return true;
-}
-
-std::optional<std::string> readWholeFile(const std::string& name) {
-  struct stat st {};
-  if (stat(name.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return std::nullopt;
-  std::FILE* f = std::fopen(name.c_str(), "rb");
-  if (!f) return std::nullopt;
-  std::string out;
-  char buf[65536];
-  std::size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
-  bool bad = std::ferror(f) != 0;
-  std::fclose(f);
-  if (bad) return std::nullopt;
-  return out;
 }
 
 std::optional<std::string> readFileStart(const std::string& name, std::size_t maxBytes) {
@@ -56,11 +44,30 @@ std::optional<std::string> readFileStart(const std::string& name, std::size_t ma
   return out;
 }
 
-WriteResult writeFileAtomically(const std::string& name, const std::string& bytes) {
+std::optional<std::string> readWholeFile(const std::string& name) {
+  return readFileStart(name, std::numeric_limits<std::size_t>::max());
+}
+
+namespace {
+// A link is followed, so that the file it names is the one replaced.
+std::string resolvedTarget(const std::string& name) {
+  struct stat st {};
+  if (lstat(name.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return name;
+  char* real = realpath(name.c_str(), nullptr);
+  if (!real) return name;
+  std::string target(real);
+  std::free(real);
+  return target;
+}
+}  // namespace
+
+WriteResult writeFileAtomically(const std::string& requested, const std::string& bytes) {
+  const std::string name = resolvedTarget(requested);
   struct stat st {};
   bool existed = stat(name.c_str(), &st) == 0;
   if (existed && !S_ISREG(st.st_mode)) return WriteResult::OpenFailed;
-  if (existed && access(name.c_str(), W_OK) != 0) return WriteResult::OpenFailed;
+  // A file nobody may write is read-only, even for the superuser.
+  if (existed && (access(name.c_str(), W_OK) != 0 || (st.st_mode & 0222) == 0)) return WriteResult::OpenFailed;
   std::string temp = name + ".vk-tmp-" + std::to_string(getpid());
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, existed ? (st.st_mode & 07777) : 0666);
   if (fd < 0) return WriteResult::OpenFailed;

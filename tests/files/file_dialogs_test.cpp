@@ -97,7 +97,6 @@ TEST(SaveDialog, UnwritableTargetsAreOpeningErrors) {
 }
 
 TEST(SaveDialog, ReadOnlyFileIsNotReplaced) {
-  if (geteuid() == 0) GTEST_SKIP() << "root may write any file";
   InFreshDirectory dir("save-readonly");
   writeFile("ro.reg", "keep");
   chmod("ro.reg", 0444);
