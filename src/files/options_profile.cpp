@@ -114,18 +114,19 @@ ProfileOutcome applyOptionsProfile(std::string_view text, Options& options, Tour
   return out;
 }
 
-void readOptionsProfile(Session& s, const std::string& name, bool atStartUp) {
+bool readOptionsProfile(Session& s, const std::string& name, bool atStartUp) {
   if (!platform::fileExists(name)) {
     if (!atStartUp) s.messageLine = "Cannot find " + name + ".";
-    return;
+    return false;
   }
   auto bytes = platform::readWholeFile(name);
   if (!bytes) {
     s.messageLine = "Error opening file.";
-    return;
+    return false;
   }
   ProfileOutcome out = applyOptionsProfile(platform::textFileToCp437(*bytes), s.opt(), s.t());
   s.messageLine = out.ok ? "Profile file read in." : "Error reading profile at line " + std::to_string(out.errorLine) + ".";
+  return out.coloursChanged;
 }
 
 void readStartupProfile(Session& s) { readOptionsProfile(s, kStartupProfileName, true); }

@@ -21,7 +21,18 @@ struct ProfileOutcome {
 ProfileOutcome applyOptionsProfile(std::string_view text, Options& options, Tournament& t);
 
 // Reads a profile file; the message line tells the outcome. At start-up a
-// missing file is silently skipped.
-void readOptionsProfile(Session& s, const std::string& name, bool atStartUp);
+// missing file is silently skipped. Returns true when a line changed one of
+// the normal, highlighted or header colours, so the caller redraws.
+bool readOptionsProfile(Session& s, const std::string& name, bool atStartUp);
+
+// The profile name prompt; an ESC or an empty name gives "" with the message
+// line "Cancelled.".
+std::string askProfileName(Session& s);
+
+// The 20 lines the writer produces, CR LF after each, in code page 437.
+std::string optionsProfileText(const Options& options, const Tournament& t);
+
+// Asks for a name and writes the current options to it.
+void writeOptionsProfile(Session& s);
 
 }  // namespace vk::files

@@ -1,6 +1,7 @@
 #pragma once
 // One run of the program: the tournament, the options, the screen and the
 // keyboard, passed explicitly to every operation.
+#include <array>
 #include <memory>
 #include <random>
 #include <string>
@@ -23,11 +24,31 @@ struct ReportState {
   std::int16_t playersPerTeam = 600;  // 600 stands for the whole team
 };
 
+// A member of the club list.
+struct ClubEntry {
+  std::string name;             // up to 20
+  std::int16_t rating = 0;      // 0 unrated; negative: an estimated rating of its absolute value
+  std::string memberId;         // 8, blank-padded
+  std::string memo;             // up to 16
+  std::string club;             // up to 20
+  std::string teamCode;         // up to 3, as the file has it
+  char computerCode = 'Y';      // Y plays computers, N refuses them, C is one
+  bool registered = false;      // registered from the list during this run
+};
+
+constexpr int kMaxClubMembers = 60;
+
+struct ClubList {
+  std::array<ClubEntry, kMaxClubMembers + 1> member{};  // positions 1..count
+  int count = 0;
+};
+
 // The main menu's state between keys.
 struct MenuState {
   int menuIndex = 0;  // the highlighted entry, 0..15
   bool quitRequested = false;
   bool menuRedraw = false;
+  bool coloursChanged = false;  // the saved copy below has old colours: draw afresh
   screen::Console::SavedRows menuScreenCopy{};
 };
 
@@ -50,6 +71,12 @@ class Session {
   int rosterPage = 1;
   platform::TextEncoding textFiles = platform::TextEncoding::Utf8;  // --cp437 writes raw code page 437
   MenuState menu;
+  // The club list outlives the visits to its screen; the loaded and changed
+  // flags live with the tournament, whose reset clears them.
+  ClubList clubList;
+  std::string clubFileName;  // up to 64
+  bool clubListUnavailable = false;
+  bool clubReadFailed = false;
 
   // A fresh coin toss: 0 or 1.
   int randomBit() { return int(rng_() & 1u); }

@@ -201,7 +201,10 @@ void runMainMenu(Session& s) {
   drawMainMenu(s);
   do {
     handleMainMenuKey(s);
-    if (m.menuRedraw) {
+    if (m.menuRedraw && m.coloursChanged) {
+      m.coloursChanged = false;
+      drawMainMenu(s);
+    } else if (m.menuRedraw) {
       showStatusLine(s);
       restoreMenuScreen(s);
       showMessageLine(s);

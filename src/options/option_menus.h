@@ -1,0 +1,61 @@
+#pragma once
+// The pieces the options menus share: the menu frame and its one-key read,
+// the on/off switch dialog, and the dialogs each submenu dispatches to.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "shell/session.h"
+
+namespace vk::options {
+
+struct MenuLayout {
+  int left, top, right, bottom;
+  char style;
+  int entryColumn, entryRow, entryRight;
+};
+
+// The first character in the highlighted role, the rest in normal, then a
+// line end.
+void writeMenuLine(screen::Console& con, std::string_view text);
+
+// Frame, entries, the "Pick one." hint; returns the key (27 for ESC) once
+// it is one of `keys`, with the hint row cleared and fullScreen current.
+char runOptionsMenu(Session& s, const MenuLayout& layout, const std::vector<std::string>& entries,
+                    std::string_view keys);
+
+// "[ON]" or "[OFF]".
+std::string onOffState(bool on);
+
+struct SwitchTexts {
+  char letter;
+  const char* sentenceOn;
+  const char* sentenceOff;
+  const char* messageOn;
+  const char* messageOff;
+};
+void toggleSwitch(Session& s, bool& value, const SwitchTexts& texts);
+
+extern const SwitchTexts kExtraSpacingSwitch, kPairNumberingSwitch, kAutoResortSwitch, kCrossTableLinesSwitch,
+    kTeamPairingsSwitch;
+
+// One key of a dialog, folded to upper case; an extended key gives -1.
+int readFoldedKey(screen::Console& con);
+
+// A centred hint on the prompt row in the highlighted role; the prompt line
+// stays current in the normal role, the cursor where it was.
+void showHint(screen::Console& con, std::string_view hint);
+
+void formatOptionsMenu(Session& s);
+void pairingOptionsMenu(Session& s);
+void reportOptionsMenu(Session& s);
+
+void togglePageEject(Session& s);
+void chooseCrossTableSort(Session& s);
+void toggleDefaultByeValue(Session& s);
+void askRatingDifferenceLimit(Session& s);
+void chooseByeStrictness(Session& s);
+void askTitleAndTimeControls(Session& s);
+void colourSettingsScreen(Session& s);
+
+}  // namespace vk::options
