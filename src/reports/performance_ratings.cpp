@@ -1,0 +1,61 @@
+// Each player's performance rating, in pair-number order.
+#include "output/destination.h"
+#include "reports/listing_text.h"
+#include "reports/report_driver.h"
+#include "reports/side_reports.h"
+#include "reports/tie_breaks.h"
+#include "screen/dialogs.h"
+
+namespace vk::reports {
+
+using namespace screen;
+
+namespace {
+
+bool hasListableData(const Tournament& t) { return t.playerCount > 0 && t.roundsCompleted > 0; }
+
+std::string ratingHead(const Tournament& t, int rank) {
+  return number(rank, 3) + " " + paddedName(t, rank, '.') + "." + ratingColumn(t.at(rank), 3);
+}
+
+}  // namespace
+
+void showPerformanceRatingScreen(Session& s) {
+  Tournament& t = s.t();
+  if (!hasListableData(t)) return;
+  computeOpponentStrengths(t, false);
+  PagedScreen screen{20, "     Name                 rtng  perf rtng", false, Region{21, 3, 59, 23}, t.playerCount,
+                     [&](int rank) { return ratingHead(t, rank) + std::to_string(t.opponentStrength[std::size_t(rank)]); }};
+  showPagedScreen(s, screen);
+}
+
+void dumpPerformanceRatings(Session& s, output::ReportFile& out) {
+  Tournament& t = s.t();
+  if (!hasListableData(t)) {
+    out.close();
+    return;
+  }
+  computeOpponentStrengths(t, false);
+  s.messageLine = kBlankMessage;
+  output::showDumpingBanner(s);
+  if (s.opt().pageEject) out.formFeed();
+  output::Listing listing(s, out);
+  listing.line();
+  listing.line();
+  listing.line(centreText(t.title.str() + " Performance Ratings"));
+  listing.line();
+  listing.line();
+  listing.line("    Name                 rtng  perf rtng");
+  listing.line();
+  for (int rank = 1; rank <= t.playerCount; ++rank) {
+    if (listing.aborted()) return finishDump(s, out, true);
+    listing.ejectIfFull(true);
+    listing.line(ratingHead(t, rank) + number(t.opponentStrength[std::size_t(rank)], 4));
+    if (s.opt().extraSpacing) listing.line();
+  }
+  finishDump(s, out, false);
+}
+
+void showPerformanceRatings(Session& s) { runReport(s, showPerformanceRatingScreen, dumpPerformanceRatings); }
+
+}  // namespace vk::reports
