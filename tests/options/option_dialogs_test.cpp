@@ -1,0 +1,275 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "options/options_entries.h"
+#include "screen/dialogs.h"
+#include "testkit/test_session.h"
+
+namespace vk::options {
+namespace {
+
+using testing::TestSession;
+
+void runOptions(TestSession& ts) { optionsMenu(ts.s()); }
+
+// Screen text by column, in code page 437, so frames count one cell each.
+std::string cells(TestSession& ts, int row, int column, int width) {
+  return ts.con().rowText(row).substr(std::size_t(column - 1), std::size_t(width));
+}
+
+TEST(OptionsMenu, EscapeCancelsWithTheMenusOwnText) {
+  struct Case {
+    const char* keys;
+    const char* message;
+  } cases[] = {{"<Esc>", "Cancelled"}, {"F<Esc>", "Cancelled."}, {"p<Esc>", "Cancelled."},
+               {"R<Esc>", "Cancelled."}, {"qz<Esc>", "Cancelled"}};
+  for (const Case& c : cases) {
+    TestSession ts(c.keys);
+    runOptions(ts);
+    EXPECT_EQ(ts.s().messageLine, c.message) << c.keys;
+    EXPECT_EQ(ts.keysLeft(), 0u) << c.keys;
+  }
+}
+
+TEST(OptionsMenu, EntriesSitInTheirFrames) {
+  TestSession ts;
+  EXPECT_THROW(runOptions(ts), platform::EndOfKeys);  // stopped at the menu key
+  EXPECT_EQ(cells(ts, 18, 11, 58), "\xBA        F - Format options" + std::string(30, ' ') + "\xBA");
+  EXPECT_EQ(cells(ts, 22, 20, 32), "S - Save current options profile");
+  EXPECT_EQ(cells(ts, 16, 11, 2), "\xC9\xCD");
+  EXPECT_EQ(ts.row(25), screen::centreText("Pick one."));
+
+  TestSession format("F<Esc>");
+  Options& o = format.s().opt();
+  o.crossTableLines = true;
+  o.pairNumbering = true;
+  o.crossTableSort = 2;
+  runOptions(format);
+  EXPECT_EQ(cells(format, 15, 9, 2), "\xD6\xC4");
+  EXPECT_EQ(cells(format, 16, 13, 17), "C - Change colors");
+  EXPECT_EQ(cells(format, 18, 13, 30), "L - Lines in crosstables  [ON]");
+  EXPECT_EQ(cells(format, 19, 13, 29), "S - Spacing for tables  [OFF]");
+  EXPECT_EQ(cells(format, 20, 13, 40), "N - Numbering mode for standings  [PAIR]");
+  EXPECT_EQ(cells(format, 23, 13, 39), "X - Crosstable sort method  [STANDINGS]");
+  EXPECT_EQ(format.row(25), "") << "the hint row is cleared once a key is taken";
+
+  TestSession pairing("P<Esc>");
+  pairing.s().opt().defaultByeValue = 1;
+  pairing.s().opt().byeStrictness = 0;
+  runOptions(pairing);
+  EXPECT_EQ(cells(pairing, 20, 13, 29), "B - Default bye value  [HALF]");
+  EXPECT_EQ(cells(pairing, 21, 13, 55), "L - Ratings difference limit for improved colors  [100]");
+  EXPECT_EQ(cells(pairing, 22, 13, 52), "S - Strictness for giving byes to unrated  [RELAXED]");
+  EXPECT_EQ(cells(pairing, 23, 13, 45), "T - Team pairings/Regular pairings  [REGULAR]");
+
+  TestSession report("R<Esc>");
+  runOptions(report);
+  EXPECT_EQ(cells(report, 17, 13, 30), "A - Alphabetical pairings list");
+  EXPECT_EQ(cells(report, 23, 13, 23), "P - Performance ratings");
+}
+
+struct SwitchCase {
+  const char* keys;
+  std::function<bool&(Session&)> field;
+  bool start, end;
+  const char* message;
+};
+
+TEST(OptionsMenu, SwitchesFlipOnlyOnTheirOwnLetter) {
+  auto spacing = [](Session& s) -> bool& { return s.opt().extraSpacing; };
+  auto numbering = [](Session& s) -> bool& { return s.opt().pairNumbering; };
+  auto resort = [](Session& s) -> bool& { return s.opt().autoResort; };
+  auto lines = [](Session& s) -> bool& { return s.opt().crossTableLines; };
+  auto team = [](Session& s) -> bool& { return s.t().teamPairings; };
+  const SwitchCase cases[] = {
+      {"FSs", spacing, false, true, "Extra spacing is on."},
+      {"FSS", spacing, true, false, "Extra spacing is off."},
+      {"FSx", spacing, true, true, "Extra spacing is on."},
+      {"FNn", numbering, false, true, "Using pair numbers."},
+      {"FN<Esc>", numbering, false, false, "Using rank numbers."},
+      {"FRR", resort, true, false, "Auto-resort is off."},
+      {"FR<Enter>", resort, false, false, "Auto-resort is off."},
+      {"FLL", lines, false, true, "Using cross table lines."},
+      {"FLS", lines, false, false, "Not using cross table lines."},
+      {"PTT", team, false, true, "Using team pairings."},
+      {"PT<Down>", team, true, true, "Using team pairings."},
+      {"PTt", team, true, false, "Using normal pairings."},
+  };
+  for (const SwitchCase& c : cases) {
+    TestSession ts(c.keys);
+    c.field(ts.s()) = c.start;
+    runOptions(ts);
+    EXPECT_EQ(c.field(ts.s()), c.end) << c.keys;
+    EXPECT_EQ(ts.s().messageLine, c.message) << c.keys;
+    EXPECT_EQ(ts.keysLeft(), 0u) << c.keys;
+  }
+}
+
+TEST(OptionsMenu, SwitchSentenceShowsThePresentState) {
+  struct Case {
+    const char* keys;
+    bool on;
+    const char* sentence;
+  } cases[] = {{"FS", true, "   Extra spacing is ON.  Press S again to switch it OFF."},
+               {"FN", false, "   Using rank numbers.  Press N again to use pair numbers."},
+               {"PT", false, " Using normal pairings.  Press T again to use team pairings."}};
+  for (const Case& c : cases) {
+    TestSession ts(c.keys);
+    ts.s().opt().extraSpacing = c.on;
+    ts.s().opt().pairNumbering = c.on;
+    ts.t().teamPairings = c.on;
+    EXPECT_THROW(runOptions(ts), platform::EndOfKeys);  // stopped while the dialog waits for its key
+    EXPECT_EQ(cells(ts, 23, 9, 63), screen::padRight(c.sentence, 63)) << c.keys;
+  }
+}
+
+TEST(OptionsMenu, PageEjectAsksForTheLinesWhenItEndsUpOn) {
+  struct Case {
+    const char* keys;
+    bool start;
+    int startLines;
+    bool end;
+    int lines;
+    const char* message;
+  } cases[] = {
+      {"FPP<Enter>", false, 66, true, 66, "Using page ejections."},
+      {"FPp72<Enter>", false, 66, true, 72, "Using page ejections."},
+      {"FPP50<Esc>", false, 60, true, 60, "Using page ejections."},
+      {"FPx40<Enter>", true, 66, true, 40, "Using page ejections."},
+      {"FPP", true, 66, false, 66, "Using the full page."},
+      {"FP<Esc>", false, 66, false, 66, "Cancelled."},
+      {"FP<Esc>", true, 70, true, 70, "Cancelled."},
+  };
+  for (const Case& c : cases) {
+    TestSession ts(c.keys);
+    Options& o = ts.s().opt();
+    o.pageEject = c.start;
+    o.linesPerPage = std::int16_t(c.startLines);
+    o.usableLines = 0;  // proves the dialog sets it afresh whenever ejection is on
+    runOptions(ts);
+    EXPECT_EQ(o.pageEject, c.end) << c.keys;
+    EXPECT_EQ(o.linesPerPage, c.lines) << c.keys;
+    if (c.end && c.message[0] == 'U') {
+      EXPECT_EQ(o.usableLines, c.lines - 5) << c.keys;
+    }
+    EXPECT_EQ(ts.s().messageLine, c.message) << c.keys;
+    EXPECT_EQ(ts.keysLeft(), 0u) << c.keys;
+  }
+}
+
+TEST(OptionsMenu, CrossTableSortTakesPAOrSAndEnterForP) {
+  struct Case {
+    const char* keys;
+    int sort;
+    const char* message;
+  } cases[] = {{"FXA", 1, "Sorting alphabetically."}, {"FXs", 2, "Sorting by standings."},
+               {"FXqP", 0, "Sorting by pair number."}, {"FX<Enter>", 0, "Sorting by pair number."},
+               {"FX<Esc>", 2, "Cancelled."}};
+  for (const Case& c : cases) {
+    TestSession ts(c.keys);
+    ts.s().opt().crossTableSort = 2;
+    runOptions(ts);
+    EXPECT_EQ(ts.s().opt().crossTableSort, c.sort) << c.keys;
+    EXPECT_EQ(ts.s().messageLine, c.message) << c.keys;
+    EXPECT_EQ(ts.keysLeft(), 0u) << c.keys;
+  }
+}
+
+TEST(OptionsMenu, DefaultByeValueGoesBetweenHalfAndFull) {
+  struct Case {
+    const char* keys;
+    int start, end;
+    const char* message;
+  } cases[] = {{"PBB", 2, 1, "Default bye now set at half a point."},
+               {"PBb", 1, 2, "Default bye now set at a full point."},
+               {"PBB", 0, 1, "Default bye now set at half a point."},
+               {"PBx", 2, 2, "Cancelled."},
+               {"PB<Esc>", 1, 1, "Cancelled."}};
+  for (const Case& c : cases) {
+    TestSession ts(c.keys);
+    ts.s().opt().defaultByeValue = std::int16_t(c.start);
+    runOptions(ts);
+    EXPECT_EQ(ts.s().opt().defaultByeValue, c.end) << c.keys << " from " << c.start;
+    EXPECT_EQ(ts.s().messageLine, c.message) << c.keys << " from " << c.start;
+  }
+}
+
+TEST(OptionsMenu, RatingDifferenceLimitFallsBackToAHundredWhenLeftEmpty) {
+  struct Case {
+    const char* keys;
+    int limit;
+    std::string message;
+  } cases[] = {{"PL250<Enter>", 250, "Rating difference limit has been reset."},
+               {"PLx7<Enter>", 7, "Rating difference limit has been reset."},
+               {"PL<Enter>", 100, kBlankMessage},
+               {"PL25<Esc>", 150, "Cancelled."}};
+  for (const Case& c : cases) {
+    TestSession ts(c.keys);
+    ts.s().opt().ratingDifferenceLimit = 150;
+    runOptions(ts);
+    EXPECT_EQ(ts.s().opt().ratingDifferenceLimit, c.limit) << c.keys;
+    EXPECT_EQ(ts.s().messageLine, c.message) << c.keys;
+  }
+}
+
+TEST(OptionsMenu, ByeStrictnessChoices) {
+  struct Case {
+    const char* keys;
+    int strictness;
+    const char* message;
+  } cases[] = {{"PSS", 2, "Unrated now get byes only as a last resort."},
+               {"PSm", 1, "Medium bye strictness set (USCF-recommended)."},
+               {"PS<Enter>R", 0, "Unrated now able to receive byes."},
+               {"PS<Esc>", 1, "Cancelled."}};
+  for (const Case& c : cases) {
+    TestSession ts(c.keys);
+    ts.s().opt().byeStrictness = 1;
+    runOptions(ts);
+    EXPECT_EQ(ts.s().opt().byeStrictness, c.strictness) << c.keys;
+    EXPECT_EQ(ts.s().messageLine, c.message) << c.keys;
+    EXPECT_EQ(ts.row(25), "") << c.keys;
+  }
+}
+
+TEST(OptionsMenu, ReportsNeedTheDataTheyList) {
+  struct Case {
+    int players, paired, completed;
+    const char* keys;
+  } cases[] = {{0, 0, 0, "RA"}, {0, 1, 1, "RG"}, {0, 1, 1, "RM"}, {0, 1, 1, "RU"},
+               {2, 0, 0, "RA"}, {2, 1, 0, "RU"}, {2, 1, 0, "rc"}, {2, 1, 0, "RP"}};
+  for (const Case& c : cases) {
+    TestSession ts(c.keys);
+    for (int i = 0; i < c.players; ++i) testing::addPlayer(ts.t(), "Player", 1500);
+    ts.t().roundsPaired = std::int16_t(c.paired);
+    ts.t().roundsCompleted = std::int16_t(c.completed);
+    runOptions(ts);
+    EXPECT_EQ(ts.s().messageLine, "No data to show.") << c.keys << " with " << c.players << " players";
+    EXPECT_EQ(ts.keysLeft(), 0u) << c.keys;
+  }
+}
+
+TEST(OptionsMenu, HeadersAreAskedEvenWithoutPlayers) {
+  TestSession ts("RHSpring Open<Enter>Game/60<Enter>");
+  ts.t().title = "Old title";
+  runOptions(ts);
+  EXPECT_EQ(ts.t().title, "Spring Open") << "typing replaces the proposed title";
+  EXPECT_EQ(ts.t().timeControls, "Game/60");
+  EXPECT_EQ(ts.s().messageLine, kBlankMessage);
+  EXPECT_EQ(ts.row(25), "");
+
+  TestSession kept("Rh<Esc>G/30<Esc>");
+  kept.t().title = "Kept";
+  kept.t().timeControls = "40/2";
+  runOptions(kept);
+  EXPECT_EQ(kept.t().title, "Kept");
+  EXPECT_EQ(kept.t().timeControls, "40/2") << "ESC on the second field keeps it too";
+  EXPECT_EQ(kept.keysLeft(), 0u) << "the time controls are asked after ESC on the title";
+
+  TestSession longer("RH" + std::string(45, 'x') + "<Enter><Enter>");
+  runOptions(longer);
+  EXPECT_EQ(longer.t().title.size(), 40u);
+}
+
+}  // namespace
+}  // namespace vk::options
