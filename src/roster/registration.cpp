@@ -1,3 +1,4 @@
+#include "files/club_list.h"
 #include "roster/registration_form.h"
 #include "roster/roster_entries.h"
 #include "roster/roster_list.h"
@@ -8,6 +9,18 @@
 namespace vk::roster {
 
 namespace {
+
+// A new player's record at count + 1 takes its place: in rating order with
+// every stored rank renumbered while autoResort is on, otherwise last.
+void placeNewPlayer(Session& s) {
+  Tournament& t = s.t();
+  if (s.opt().autoResort) {
+    insertByRating(t);
+    renumberForInsert(t, t.newPlayerRank);
+  } else {
+    t.newPlayerRank = std::int16_t(t.playerCount + 1);
+  }
+}
 
 struct Registration {
   Session& s;
@@ -54,11 +67,22 @@ void Registration::drawScreen() {
 bool Registration::onHotKey(int code) { return code == key::CtrlF1 ? clubList() : preRegistration(); }
 
 bool Registration::clubList() {
-  if (s.t().roundsPaired > 0)
+  if (s.t().roundsPaired > 0) {
     footMessagePause(s, "Sorry.  No late registration from club list.  Press any key.");
-  else
-    footMessagePause(s, "Club list not available in this version.  Press any key.");
-  return false;
+    return false;
+  }
+  rosterMarked = true;
+  s.clubListUnavailable = true;
+  const files::ClubRegistrar registrar{
+      [this](std::string_view name) { return isDuplicateName(s.t(), name); }, [this] { placeNewPlayer(s); }};
+  files::showClubList(s, registrar);
+  if (s.t().allocationFailed) return true;
+  s.con().setRegion(screen::regions::fullScreen);
+  s.con().clearScreen();
+  rebuildAlphabeticalIndex(s.t());
+  drawScreen();
+  freshRecord();
+  return true;
 }
 
 bool Registration::preRegistration() {
@@ -93,12 +117,7 @@ bool Registration::acceptForm(const RegistrationForm& form) {
     footMessagePause(s, duplicate ? "Duplicate name. Press any key." : "Invalid rating. Press any key.");
     return false;
   }
-  if (s.opt().autoResort) {
-    insertByRating(t);
-    renumberForInsert(t, t.newPlayerRank);
-  } else {
-    t.newPlayerRank = std::int16_t(slot);
-  }
+  placeNewPlayer(s);
   if (t.roundsPaired > 0) lateEntryChoice(s, t.newPlayerRank);
   ++t.playerCount;
   rebuildAlphabeticalIndex(t);
@@ -111,6 +130,9 @@ bool Registration::acceptForm(const RegistrationForm& form) {
 
 void registerPlayers(Session& s) {
   s.messageLine = kBlankMessage;
+  // The table is fixed in size: the flag tells of the last attempt, and a
+  // roster that has since lost a player has room again.
+  s.t().allocationFailed = false;
   Registration reg{s};
   s.con().setRegion(screen::regions::fullScreen);
   s.con().clearScreen();

@@ -162,6 +162,10 @@ struct Tournament {
   bool dataSaved = true;
   bool allocationFailed = false;
   int formatVersion = 8;
+  // The club list's marks say who of its members this roster holds, so a
+  // fresh roster asks for the list to be read again.
+  bool clubListLoaded = false;
+  bool clubDataChanged = false;  // ratings corrected since the club file was read
 
   PlayerRecord& at(int rank) { return player[std::size_t(rank)]; }
   const PlayerRecord& at(int rank) const { return player[std::size_t(rank)]; }

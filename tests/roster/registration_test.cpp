@@ -128,22 +128,28 @@ TEST(Registration, FirstRosterPageInThreeColumns) {
   EXPECT_NE(ts.row(14).find("33 Name133"), std::string::npos);
 }
 
-TEST(Registration, ClubListIsNotClaimed) {
+TEST(Registration, NoClubListOnceARoundIsPaired) {
   TestSession ts("Ann<C-F1>");
+  ts.t().roundsPaired = 1;
   EXPECT_THROW(registerPlayers(ts.s()), platform::EndOfKeys);
-  EXPECT_NE(ts.row(24).find("Club list not available in this version.  Press any key."), std::string::npos);
-  ts.keys("x<Down>1200<C-End><Esc>");
-  registerPlayers(ts.s());
+  EXPECT_NE(ts.row(24).find("Sorry.  No late registration from club list.  Press any key."), std::string::npos);
 }
 
 TEST(Registration, HotKeysThatChangeNothingKeepTheCursor) {
-  // The club list message and a No to the import warning leave the field as
-  // it was; the next letter goes after "Abc", not over its first letter.
-  for (const char* hotKey : {"<C-F1>x", "<C-F2>n"}) {
-    TestSession ts(std::string("Abc") + hotKey + "d<Down>1500<C-End><Esc>");
+  // The club list refused after round 1 and a No to the import warning leave
+  // the field as it was; the next letter goes after "Abc", not over its
+  // first letter.
+  struct Case {
+    const char* hotKey;
+    int roundsPaired;
+    const char* lateChoice;
+  } cases[] = {{"<C-F1>x", 1, "Z"}, {"<C-F2>n", 0, ""}};
+  for (const Case& c : cases) {
+    TestSession ts(std::string("Abc") + c.hotKey + "d<Down>1500<C-End>" + c.lateChoice + "<Esc>");
+    ts.t().roundsPaired = std::int16_t(c.roundsPaired);
     registerPlayers(ts.s());
-    ASSERT_EQ(ts.t().playerCount, 1) << hotKey;
-    EXPECT_EQ(ts.t().at(1).name, "Abcd") << hotKey;
+    ASSERT_EQ(ts.t().playerCount, 1) << c.hotKey;
+    EXPECT_EQ(ts.t().at(1).name, "Abcd") << c.hotKey;
   }
 }
 
