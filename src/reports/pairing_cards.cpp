@@ -19,7 +19,7 @@ std::string box(std::string_view pattern) {
   for (char c : pattern) {
     switch (c) {
       case '<': out += char(218); break;  // top left
-      case 'T': out += char(194); break;
+      case '^': out += char(194); break;
       case '>': out += char(191); break;
       case '-': out += char(196); break;
       case '|': out += char(179); break;
@@ -27,7 +27,7 @@ std::string box(std::string_view pattern) {
       case '+': out += char(197); break;
       case ']': out += char(180); break;
       case '{': out += char(192); break;
-      case 'U': out += char(193); break;
+      case '_': out += char(193); break;
       case '}': out += char(217); break;
       default: out += c;
     }
@@ -35,11 +35,11 @@ std::string box(std::string_view pattern) {
   return out;
 }
 
-const char* const kTopLine = "<---T-------T---T----------TT------->";
+const char* const kTopLine = "<---^-------^---^----------^^------->";
 const char* const kHeading1 = "|Rnd| Color |Opp|  Score   ||Tie Brk|";
 const char* const kHeading2 = "|No.| W | B |No.|Game|Total|| A | B |";
 const char* const kSeparator = "[---+---+---+---+----+-----++---+---]";
-const char* const kBottomLine = "{---U---U---U---U----U-----UU---U---}";
+const char* const kBottomLine = "{---_---_---_---_----_-----__---_---}";
 
 bool onScreen(const CardRequest& card) { return card.destination == 'S'; }
 
