@@ -4,6 +4,8 @@
 #include <string>
 
 #include "files/club_file.h"
+#include "platform/cp437.h"
+#include "platform/file_system.h"
 #include "testkit/test_session.h"
 
 namespace vk::files {
@@ -119,6 +121,20 @@ TEST(ClubFile, WritingGivesEightLinesAMember) {
   EXPECT_EQ(read.members[0].memberId, "12345   ");
   EXPECT_EQ(read.members[1].rating, -1500);
   EXPECT_EQ(read.members[1].club, "club.txt");
+}
+
+}  // namespace
+}  // namespace vk::files
+
+namespace vk::files {
+namespace {
+
+TEST(ClubFile, TheShippedExampleReadsWhole) {
+  const auto bytes = platform::readWholeFile(std::string(VESKAROT_TEST_DATA) + "/../examples/club.txt");
+  ASSERT_TRUE(bytes.has_value());
+  const ClubFileContents read = parseClubFile(platform::textFileToCp437(*bytes), "club.txt");
+  EXPECT_EQ(read.badRatingAt, 0);
+  EXPECT_EQ(read.members.size(), 6u);
 }
 
 }  // namespace
