@@ -32,23 +32,14 @@ void dumpFeesAndMemos(Session& s, output::ReportFile& out) {
     out.close();
     return;
   }
-  s.messageLine = kBlankMessage;
-  output::showDumpingBanner(s);
-  if (s.opt().pageEject) out.formFeed();
-  output::Listing listing(s, out);
+  output::Listing listing = startDump(s, out);
   listing.line();
   listing.line();
   listing.line(centreText(t.title.str() + " Fees and Memos"));
   listing.line();
   listing.line("    Name                 Fees/Memo");
   listing.line();
-  for (int rank = 1; rank <= t.playerCount; ++rank) {
-    if (listing.aborted()) return finishDump(s, out, true);
-    listing.ejectIfFull(true);
-    listing.line(feesRow(t, rank, ','));
-    if (s.opt().extraSpacing) listing.line();
-  }
-  finishDump(s, out, false);
+  dumpRows(s, listing, out, t.playerCount, [&](int rank) { return feesRow(t, rank, ','); });
 }
 
 void showFeesAndMemos(Session& s) { runReport(s, showFeesAndMemoScreen, dumpFeesAndMemos); }

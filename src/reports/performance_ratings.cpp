@@ -36,10 +36,7 @@ void dumpPerformanceRatings(Session& s, output::ReportFile& out) {
     return;
   }
   computeOpponentStrengths(t, false);
-  s.messageLine = kBlankMessage;
-  output::showDumpingBanner(s);
-  if (s.opt().pageEject) out.formFeed();
-  output::Listing listing(s, out);
+  output::Listing listing = startDump(s, out);
   listing.line();
   listing.line();
   listing.line(centreText(t.title.str() + " Performance Ratings"));
@@ -47,13 +44,8 @@ void dumpPerformanceRatings(Session& s, output::ReportFile& out) {
   listing.line();
   listing.line("    Name                 rtng  perf rtng");
   listing.line();
-  for (int rank = 1; rank <= t.playerCount; ++rank) {
-    if (listing.aborted()) return finishDump(s, out, true);
-    listing.ejectIfFull(true);
-    listing.line(ratingHead(t, rank) + number(t.opponentStrength[std::size_t(rank)], 4));
-    if (s.opt().extraSpacing) listing.line();
-  }
-  finishDump(s, out, false);
+  dumpRows(s, listing, out, t.playerCount,
+           [&](int rank) { return ratingHead(t, rank) + number(t.opponentStrength[std::size_t(rank)], 4); });
 }
 
 void showPerformanceRatings(Session& s) { runReport(s, showPerformanceRatingScreen, dumpPerformanceRatings); }

@@ -89,6 +89,24 @@ void showPagedScreen(Session& s, const PagedScreen& screen) {
   con.setRegion(regions::fullScreen);
 }
 
+output::Listing startDump(Session& s, output::ReportFile& out) {
+  s.messageLine = kBlankMessage;
+  output::showDumpingBanner(s);
+  if (s.opt().pageEject) out.formFeed();
+  return output::Listing(s, out);
+}
+
+void dumpRows(Session& s, output::Listing& listing, output::ReportFile& out, int count,
+              const std::function<std::string(int)>& row) {
+  for (int k = 1; k <= count; ++k) {
+    if (listing.aborted()) return finishDump(s, out, true);
+    listing.ejectIfFull(true);
+    listing.line(row(k));
+    if (s.opt().extraSpacing) listing.line();
+  }
+  finishDump(s, out, false);
+}
+
 void finishDump(Session& s, output::ReportFile& out, bool aborted) {
   if (!aborted) s.messageLine = "Finished dumping.";
   out.close();

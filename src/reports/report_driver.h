@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "output/destination.h"
 #include "output/report_file.h"
 #include "screen/console.h"
 #include "shell/session.h"
@@ -35,6 +36,16 @@ struct PagedScreen {
   std::function<std::string(int)> row;  // row 1..rowCount
 };
 void showPagedScreen(Session& s, const PagedScreen& screen);
+
+// The start every side-report dump shares: the message line blanked, the
+// dumping banner and, with page ejection on, a form feed.
+output::Listing startDump(Session& s, output::ReportFile& out);
+
+// Rows 1..count, one line each (and an empty one with extra spacing); ESC
+// aborts and a page breaks once the counter has passed the usable lines.
+// Ends the dump.
+void dumpRows(Session& s, output::Listing& listing, output::ReportFile& out, int count,
+              const std::function<std::string(int)>& row);
 
 // "Dumping aborted." and "Finished dumping." end: the file is closed either way.
 void finishDump(Session& s, output::ReportFile& out, bool aborted);

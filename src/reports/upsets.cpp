@@ -123,10 +123,7 @@ void dumpUpsets(Session& s, output::ReportFile& out, const UpsetPoints& upsets, 
     out.close();
     return;
   }
-  s.messageLine = kBlankMessage;
-  output::showDumpingBanner(s);
-  if (s.opt().pageEject) out.formFeed();
-  output::Listing listing(s, out);
+  output::Listing listing = startDump(s, out);
   listing.line();
   listing.line();
   listing.line(centreText(t.title.str() + " " + upsetKind(individualUpsets)));
