@@ -85,7 +85,7 @@ ClubFileChoice askClubFileName(Session& s) {
   writeOnRow(con, screen::messageRow, prompt, screen::highlighted);
   con.gotoXY(int(prompt.size()) + 1, screen::messageRow);
   std::string name;
-  const bool escaped = screen::editLine(con, name, {false, 64, {}, screen::fileNameRefusedChars});
+  const bool escaped = screen::editLine(con, name, screen::fileNameField(false));
   if (escaped || name.empty()) {
     deleteMessageRow(con);
     return ClubFileChoice::Unchanged;

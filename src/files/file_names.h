@@ -3,11 +3,12 @@
 // name derived from a file name, and the recently used names.
 #include <string>
 
+#include "screen/line_editor.h"
 #include "shell/session.h"
 
 namespace vk::files {
 
-constexpr int kMaxFileName = 64;
+constexpr int kMaxFileName = screen::kFileNameLength;
 
 // ".reg" before round 1 is paired, then "." + round + "A" (adjourned or in
 // progress) or "C" (complete); empty for an unnamed tournament.

@@ -11,7 +11,6 @@ namespace vk::files {
 
 namespace {
 
-constexpr int kMaxProfileName = 64;
 
 const char* onOff(bool on) { return on ? "ON" : "OFF"; }
 
@@ -68,11 +67,7 @@ std::string askProfileName(Session& s) {
   screen::Console& con = s.con();
   std::string name;
   screen::openPromptBox(con, "  Enter the profile file name: ");
-  screen::EditOptions edit;
-  edit.replaceOnType = true;
-  edit.maxLength = kMaxProfileName;
-  edit.refusedChars = screen::fileNameRefusedChars;
-  bool escaped = screen::editLine(con, name, edit);
+  bool escaped = screen::editLine(con, name, screen::fileNameField(true));
   con.setRegion(screen::regions::fullScreen);
   if (escaped || name.empty()) {
     s.messageLine = "Cancelled.";

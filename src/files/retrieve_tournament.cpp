@@ -78,10 +78,7 @@ void askFileToRead(Session& s, bool& proceed, std::string& name) {
   if (!last.extended && last.code == key::Backspace && !name.empty()) name.pop_back();
   if (!escaped && !entered) {
     con.clearToEndOfLine();
-    screen::EditOptions edit;
-    edit.maxLength = kMaxFileName;
-    edit.refusedChars = screen::fileNameRefusedChars;
-    escaped = screen::editLine(con, name, edit);
+    escaped = screen::editLine(con, name, screen::fileNameField(false));
   }
   con.setRegion(screen::regions::fullScreen);
   if (escaped || name.empty()) {

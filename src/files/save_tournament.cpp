@@ -18,11 +18,7 @@ std::string askFileToSave(Session& s) {
   con.gotoXY(kNameColumn, 1);
   std::string proposed = s.t().fileStem + defaultExtension(s.t());
   std::string name = proposed;
-  screen::EditOptions edit;
-  edit.replaceOnType = true;
-  edit.maxLength = kMaxFileName;
-  edit.refusedChars = screen::fileNameRefusedChars;
-  bool escaped = screen::editLine(con, name, edit);
+  bool escaped = screen::editLine(con, name, screen::fileNameField(true));
   con.setRegion(screen::regions::fullScreen);
   if (escaped) return {};
   return name.empty() ? proposed : name;

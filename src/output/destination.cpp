@@ -20,7 +20,7 @@ bool askDumpFileName(Session& s, std::string& name) {
   Console& con = s.con();
   writePromptLine(con, " Enter name of file to dump to:  ");
   name.clear();
-  return editLine(con, name, {true, 64, {}, fileNameRefusedChars});
+  return editLine(con, name, fileNameField(true));
 }
 
 bool askOverwriteOrAppend(Session& s, const std::string& name, bool& append) {

@@ -20,10 +20,7 @@ std::string askFileName(Session& s) {
   con.gotoXY(46, screen::messageRow);
   con.selectColourRole(screen::normal);
   std::string name;
-  screen::EditOptions options;
-  options.replaceOnType = true;
-  options.maxLength = 64;
-  options.refusedChars = screen::fileNameRefusedChars;
+  const screen::EditOptions options = screen::fileNameField(true);
   if (screen::editLine(con, name, options)) name.clear();
   return name;
 }

@@ -20,6 +20,12 @@ struct EditOptions {
   std::string_view refusedChars = {};
 };
 
+// Every file-name field: at most 64 characters, none of the refused ones.
+constexpr int kFileNameLength = 64;
+constexpr EditOptions fileNameField(bool replaceOnType) {
+  return EditOptions{replaceOnType, kFileNameLength, {}, fileNameRefusedChars};
+}
+
 // Edits `value` in place at the cursor. Returns true when the edit was
 // cancelled with ESC (the value then holds what was typed so far), false on
 // Enter. An initial value of exactly ESC or Enter returns cancelled at once
