@@ -135,12 +135,9 @@ bool haveClubList(Session& s) {
   // Each visit judges its own reading; an earlier failure must not keep the
   // screen shut.
   s.clubReadFailed = false;
-  if (s.t().clubListLoaded)
-    s.clubListUnavailable = false;
-  else if (platform::fileExists(ClubFile))
-    readClubFile(s, ClubFile);
-  else
-    askClubFileName(s);
+  if (s.t().clubListLoaded) s.clubListUnavailable = false;
+  else if (platform::fileExists(ClubFile)) readClubFile(s, ClubFile);
+  else askClubFileName(s);
   return !s.clubReadFailed && !s.clubListUnavailable;
 }
 

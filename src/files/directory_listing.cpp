@@ -31,8 +31,7 @@ void listMatchingFiles(screen::Console& con, const std::string& mask) {
   std::string search = mask;
   if (search.find('.') == std::string::npos && !platform::isDirectory(search)) search += "*.*";
   std::vector<std::string> names = platform::findMatchingEntries(search, kMaxListed);
-  for (std::size_t k = 0; k < names.size(); ++k)
-    con.writeAt(kColumnStops[k % 4], int(k / 4) + 1, listedName(names[k]));
+  for (std::size_t k = 0; k < names.size(); ++k) con.writeAt(kColumnStops[k % 4], int(k / 4) + 1, listedName(names[k]));
 }
 
 void showDirectory(Session& s, bool fromMainMenu) {

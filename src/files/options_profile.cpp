@@ -13,10 +13,27 @@ namespace {
 
 // Key words in the order the reader tries them: the highest-numbered one
 // found in the label wins ("NORMAL TEXT" beats "TEXT"-less "TIME" and so on).
-constexpr std::array<const char*, 21> profileKeyTable = {
-    "",           "LIMIT",        "BYE VAL",      "STRICTNESS",  "TABLE LINES", "NUMBERING",  "RESORT",
-    "TITLE",      "TIME",         "NORMAL TEXT",  "NORMAL BACK", "LIGHTED TEXT", "LIGHTED BACK", "HEADER TEXT",
-    "HEADER BACK", "WARNING TEXT", "WARNING BACK", "SPAC",        "EJECT",       "TABLE SORT", "PER PAGE"};
+constexpr std::array<const char*, 21> profileKeyTable = {"",
+                                                         "LIMIT",
+                                                         "BYE VAL",
+                                                         "STRICTNESS",
+                                                         "TABLE LINES",
+                                                         "NUMBERING",
+                                                         "RESORT",
+                                                         "TITLE",
+                                                         "TIME",
+                                                         "NORMAL TEXT",
+                                                         "NORMAL BACK",
+                                                         "LIGHTED TEXT",
+                                                         "LIGHTED BACK",
+                                                         "HEADER TEXT",
+                                                         "HEADER BACK",
+                                                         "WARNING TEXT",
+                                                         "WARNING BACK",
+                                                         "SPAC",
+                                                         "EJECT",
+                                                         "TABLE SORT",
+                                                         "PER PAGE"};
 
 int keyOf(std::string_view label) {
   int key = 0;
@@ -67,7 +84,16 @@ bool applyLine(std::string line, Options& o, Tournament& t, ProfileOutcome& out)
   long n = 0;
   switch (key) {
     case 0: return true;
-    case 1: case 9: case 10: case 11: case 12: case 13: case 14: case 15: case 16: case 20:
+    case 1:
+    case 9:
+    case 10:
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 15:
+    case 16:
+    case 20:
       if (!firstWordNumber(value, n)) return false;
       if (key == 1) o.ratingDifferenceLimit = std::int16_t(n);
       else if (key == 20) o.setLinesPerPage(std::int16_t(n));
@@ -125,7 +151,8 @@ bool readOptionsProfile(Session& s, const std::string& name, bool atStartUp) {
     return false;
   }
   ProfileOutcome out = applyOptionsProfile(platform::textFileToCp437(*bytes), s.opt(), s.t());
-  s.messageLine = out.ok ? "Profile file read in." : "Error reading profile at line " + std::to_string(out.errorLine) + ".";
+  s.messageLine =
+      out.ok ? "Profile file read in." : "Error reading profile at line " + std::to_string(out.errorLine) + ".";
   return out.coloursChanged;
 }
 

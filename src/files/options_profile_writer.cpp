@@ -11,7 +11,6 @@ namespace vk::files {
 
 namespace {
 
-
 const char* onOff(bool on) { return on ? "ON" : "OFF"; }
 
 const char* byeValueText(int v) { return v == 0 ? "0" : v == 1 ? "1/2" : "1"; }

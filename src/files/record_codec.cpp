@@ -93,7 +93,7 @@ TournamentHeader headerOf(const Tournament& t) {
   h.reenteredCount = t.reenteredCount;
   h.reenteredCountSaved = t.reenteredCountSaved;
   h.reenteredSincePairing = t.reenteredSincePairing;
-  h.flags = {t.roundComplete, t.completionPending, t.rosterSorted, t.accelerated,
+  h.flags = {t.roundComplete,   t.completionPending, t.rosterSorted, t.accelerated,
              t.useBoardNumbers, t.teamStyle,         t.doubleBlitz,  t.teamPairings};
   return h;
 }
@@ -102,16 +102,15 @@ namespace {
 
 // Offsets 0..21: the ten counters and the reserved word.
 void writeCounters(ByteWriter& w, const TournamentHeader& h) {
-  for (std::int16_t v : {h.playerCount, h.pairingCount, h.roundsCompleted, h.roundsPaired, h.withdrawnCount,
-                         h.byeCount, h.byeListNext, h.resultsEntered, h.adjournedCount, h.lateEntryCount,
-                         h.reserved})
+  for (std::int16_t v : {h.playerCount, h.pairingCount, h.roundsCompleted, h.roundsPaired, h.withdrawnCount, h.byeCount,
+                         h.byeListNext, h.resultsEntered, h.adjournedCount, h.lateEntryCount, h.reserved})
     w.int16(v);
 }
 
 void readCounters(ByteReader& r, TournamentHeader& h) {
-  for (std::int16_t* v : {&h.playerCount, &h.pairingCount, &h.roundsCompleted, &h.roundsPaired,
-                          &h.withdrawnCount, &h.byeCount, &h.byeListNext, &h.resultsEntered, &h.adjournedCount,
-                          &h.lateEntryCount, &h.reserved})
+  for (std::int16_t* v :
+       {&h.playerCount, &h.pairingCount, &h.roundsCompleted, &h.roundsPaired, &h.withdrawnCount, &h.byeCount,
+        &h.byeListNext, &h.resultsEntered, &h.adjournedCount, &h.lateEntryCount, &h.reserved})
     *v = r.int16();
 }
 

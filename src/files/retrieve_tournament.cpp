@@ -113,14 +113,14 @@ void retrieveTournament(Session& s) {
   ReadOutcome outcome = bytes ? decodeTournament(*bytes, s.t()) : ReadOutcome::ReadFailure;
   if (outcome != ReadOutcome::Ok) {
     s.resetTournament();
-    s.messageLine = outcome == ReadOutcome::AllocationFailure ? "Not enough memory."
-                                                              : "Error reading from file.  Data reset.";
+    s.messageLine =
+        outcome == ReadOutcome::AllocationFailure ? "Not enough memory." : "Error reading from file.  Data reset.";
     return;
   }
   Tournament& t = s.t();
   splitFileName(t, name);
-  s.messageLine = std::to_string(t.playerCount) + " players through " + std::to_string(t.roundsCompleted) +
-                  " round(s) read in.";
+  s.messageLine =
+      std::to_string(t.playerCount) + " players through " + std::to_string(t.roundsCompleted) + " round(s) read in.";
 }
 
 }  // namespace vk::files

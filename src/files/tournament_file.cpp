@@ -104,8 +104,7 @@ bool isFlagByte(std::uint8_t b) { return b == 0 || b == 1; }
 // Versions 0 and 1.
 ReadOutcome readLegacyFormat(ByteReader& r, Tournament& t) {
   TournamentHeader h = readShortHeader(r);
-  if (!r.ok() || !isFlagByte(h.flags[0]) || !isFlagByte(h.flags[1]) || !isFlagByte(h.flags[2]) ||
-      !headerIsValid(h))
+  if (!r.ok() || !isFlagByte(h.flags[0]) || !isFlagByte(h.flags[1]) || !isFlagByte(h.flags[2]) || !headerIsValid(h))
     return ReadOutcome::ReadFailure;
   h.flags[7] = h.flags[5];
   readAdjournments(r, t);

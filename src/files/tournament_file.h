@@ -19,8 +19,8 @@ constexpr std::size_t kPairingBlockSize = 3000;  // version 8: 500 pairings
 constexpr std::size_t kRecordSize = 269;
 constexpr std::size_t kLegacyRecordSize = 191;  // versions 0 and 1
 constexpr std::size_t kTextBlockSize = 40;
-constexpr std::size_t kEmptyFileSize = kMarkerSize + kHeaderSize + kAdjournmentBlockSize + kPairingBlockSize +
-                                       2 * kTextBlockSize;  // 3691
+constexpr std::size_t kEmptyFileSize =
+    kMarkerSize + kHeaderSize + kAdjournmentBlockSize + kPairingBlockSize + 2 * kTextBlockSize;  // 3691
 
 // No file of any version is longer; bytes after the time controls carry no
 // meaning, so a reader need not look further.

@@ -9,9 +9,7 @@ namespace {
 
 constexpr MenuLayout kFormatLayout{9, 15, 70, 24, screen::kDoubleVerticalFrame, 13, 16, 69};
 
-std::string crossTableSortState(int sort) {
-  return sort == 1 ? "[ALPHA]" : sort == 2 ? "[STANDINGS]" : "[PAIR NUM]";
-}
+std::string crossTableSortState(int sort) { return sort == 1 ? "[ALPHA]" : sort == 2 ? "[STANDINGS]" : "[PAIR NUM]"; }
 
 std::vector<std::string> formatEntries(const Options& o) {
   return {"C - Change colors",
@@ -88,9 +86,18 @@ void chooseCrossTableSort(Session& s) {
   con.setRegion(screen::regions::fullScreen);
   s.messageLine = kBlankMessage;
   switch (key) {
-    case 'P': s.opt().crossTableSort = 0; s.messageLine = "Sorting by pair number."; break;
-    case 'A': s.opt().crossTableSort = 1; s.messageLine = "Sorting alphabetically."; break;
-    case 'S': s.opt().crossTableSort = 2; s.messageLine = "Sorting by standings."; break;
+    case 'P':
+      s.opt().crossTableSort = 0;
+      s.messageLine = "Sorting by pair number.";
+      break;
+    case 'A':
+      s.opt().crossTableSort = 1;
+      s.messageLine = "Sorting alphabetically.";
+      break;
+    case 'S':
+      s.opt().crossTableSort = 2;
+      s.messageLine = "Sorting by standings.";
+      break;
     default: s.messageLine = "Cancelled."; break;
   }
 }

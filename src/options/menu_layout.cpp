@@ -17,8 +17,7 @@ void writeMenuLine(Console& con, std::string_view text) {
   con.writeLine();
 }
 
-char runOptionsMenu(Session& s, const MenuLayout& m, const std::vector<std::string>& entries,
-                    std::string_view keys) {
+char runOptionsMenu(Session& s, const MenuLayout& m, const std::vector<std::string>& entries, std::string_view keys) {
   Console& con = s.con();
   con.setRegion(regions::fullScreen);
   con.selectColourRole(normal);

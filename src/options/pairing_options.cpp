@@ -56,8 +56,8 @@ void toggleDefaultByeValue(Session& s) {
 
 void askRatingDifferenceLimit(Session& s) {
   screen::Console& con = s.con();
-  screen::writePromptLine(con, " Current limit is " + std::to_string(s.opt().ratingDifferenceLimit) +
-                                   ".  Enter new limit: ");
+  screen::writePromptLine(
+      con, " Current limit is " + std::to_string(s.opt().ratingDifferenceLimit) + ".  Enter new limit: ");
   std::string value;
   screen::EditOptions edit;
   edit.maxLength = 4;
@@ -84,9 +84,18 @@ void chooseByeStrictness(Session& s) {
   screen::clearPrompt(con);
   std::int16_t& strictness = s.opt().byeStrictness;
   switch (key) {
-    case 'S': strictness = 2; s.messageLine = "Unrated now get byes only as a last resort."; break;
-    case 'M': strictness = 1; s.messageLine = "Medium bye strictness set (USCF-recommended)."; break;
-    case 'R': strictness = 0; s.messageLine = "Unrated now able to receive byes."; break;
+    case 'S':
+      strictness = 2;
+      s.messageLine = "Unrated now get byes only as a last resort.";
+      break;
+    case 'M':
+      strictness = 1;
+      s.messageLine = "Medium bye strictness set (USCF-recommended).";
+      break;
+    case 'R':
+      strictness = 0;
+      s.messageLine = "Unrated now able to receive byes.";
+      break;
     default: s.messageLine = "Cancelled."; break;
   }
 }

@@ -36,9 +36,9 @@ void runReport(Session& s, char key) {
 
 void reportOptionsMenu(Session& s) {
   char key = runOptionsMenu(s, kReportLayout,
-                            {"A - Alphabetical pairings list", "G - Generate pairing cards", "H - Headers for printouts",
-                             "U - Upset standings (individual)", "C - Upset standings (cumulative)",
-                             "M - Memos/Fees", "P - Performance ratings"},
+                            {"A - Alphabetical pairings list", "G - Generate pairing cards",
+                             "H - Headers for printouts", "U - Upset standings (individual)",
+                             "C - Upset standings (cumulative)", "M - Memos/Fees", "P - Performance ratings"},
                             "ACGHMPU");
   if (key == 27) {
     s.messageLine = "Cancelled.";

@@ -10,8 +10,8 @@ const SwitchTexts kPairNumberingSwitch{'N', "   Using pair numbers.  Press N aga
                                        "   Using rank numbers.  Press N again to use pair numbers.",
                                        "Using pair numbers.", "Using rank numbers."};
 const SwitchTexts kAutoResortSwitch{'R', "    Auto-resort is on.  Press R again to switch it off.",
-                                    "    Auto-resort is off.  Press R again to switch it on.",
-                                    "Auto-resort is on.", "Auto-resort is off."};
+                                    "    Auto-resort is off.  Press R again to switch it on.", "Auto-resort is on.",
+                                    "Auto-resort is off."};
 const SwitchTexts kCrossTableLinesSwitch{'L', "  Cross table lines are on.  Press L again to switch them off.",
                                          "  Cross table lines are off.  Press L again to switch them on.",
                                          "Using cross table lines.", "Not using cross table lines."};

@@ -11,7 +11,6 @@ namespace {
 
 using screen::Answer;
 
-
 void refusePick(PairingRun& run) { screen::pauseWithPrompt(run.s.con(), "Invalid pick.  Press any key."); }
 
 bool mayHaveBye(const Tournament& t, int rank) {
@@ -55,8 +54,7 @@ bool askByes(PairingRun& run) {
       continue;
     }
     if (!askByeKind(run, int(n))) continue;
-    if (++count == kMaxByes)
-      screen::pauseWithPrompt(run.s.con(), "That was the last bye allowed. Press any key.");
+    if (++count == kMaxByes) screen::pauseWithPrompt(run.s.con(), "That was the last bye allowed. Press any key.");
   }
   return true;
 }

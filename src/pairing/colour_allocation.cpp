@@ -81,10 +81,8 @@ void allocateColours(PairingEngine& e, int a, int b) {
   if (a < 1 || b < 1 || a > t.playerCount || b > t.playerCount) return;
   if (e.r == 0) {
     int parity = ((t.nextPairingLine - t.byeCount) % 2 + 2) % 2;
-    if (parity == ((t.coinToss % 2) + 2) % 2)
-      commitPairing(t, a, b);
-    else
-      commitPairing(t, b, a);
+    if (parity == ((t.coinToss % 2) + 2) % 2) commitPairing(t, a, b);
+    else commitPairing(t, b, a);
     return;
   }
   PlayerRecord& pa = t.at(a);
@@ -93,10 +91,8 @@ void allocateColours(PairingEngine& e, int a, int b) {
     pa.colourPreference = std::int16_t(-pb.colourPreference);
     e.allFactsStale();
   }
-  if (whiteForFirst(pa, pb))
-    commitPairing(t, a, b);
-  else
-    commitPairing(t, b, a);
+  if (whiteForFirst(pa, pb)) commitPairing(t, a, b);
+  else commitPairing(t, b, a);
 }
 
 }  // namespace vk::pairing

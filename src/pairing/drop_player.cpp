@@ -82,10 +82,8 @@ void SwissSearch::dropPlayer(int position) {
     lastResortSwitch(true, position);
     return;
   }
-  if (usedTent)
-    removeFromGroup(e, g - tent.offset, tent.position);
-  else
-    removeFromGroup(e, g - d, j);
+  if (usedTent) removeFromGroup(e, g - tent.offset, tent.position);
+  else removeFromGroup(e, g - d, j);
 }
 
 DropPartner SwissSearch::findDropPartner() {
@@ -142,12 +140,9 @@ bool SwissSearch::breakUpEarlierPair(int X) {
 }
 
 void SwissSearch::warn(bool noPairYet) {
-  if (!t.teamPairings)
-    t.pairingWarning = " Unable to maintain Swiss system rules.";
-  else if (noPairYet)
-    t.pairingWarning = " Team trouble.  Suggest re-pairing as a normal tournament.";
-  else
-    t.pairingWarning = " Team trouble. Suggest re-pairing as a normal tournament.";
+  if (!t.teamPairings) t.pairingWarning = " Unable to maintain Swiss system rules.";
+  else if (noPairYet) t.pairingWarning = " Team trouble.  Suggest re-pairing as a normal tournament.";
+  else t.pairingWarning = " Team trouble. Suggest re-pairing as a normal tournament.";
 }
 
 void SwissSearch::notePartnerOfP(int rank) {

@@ -25,7 +25,6 @@ char askMenu(PairingRun& run, std::string_view menu, std::string_view hint, std:
   return k;
 }
 
-
 bool isValidForcedPick(const Tournament& t, long rank) {
   if (rank < 1 || rank > t.playerCount) return false;
   const PlayerRecord& p = t.at(int(rank));
@@ -47,7 +46,8 @@ bool askOneForcedPair(PairingRun& run) {
     screen::pauseForKey(run.s.con());
     return true;
   }
-  screen::writePromptLine(run.s.con(), " Confirm. " + t.at(int(w)).name.str() + " vs " + t.at(int(b)).name.str() + "? [y]");
+  screen::writePromptLine(run.s.con(),
+                          " Confirm. " + t.at(int(w)).name.str() + " vs " + t.at(int(b)).name.str() + "? [y]");
   Answer a = screen::askYesNoDefault(run.s.con(), true);
   if (a == Answer::Escaped) return false;
   if (a == Answer::Yes) {
@@ -121,20 +121,15 @@ bool askForcedPairings(PairingRun& run) {
   return true;
 }
 
-bool askReady(PairingRun& run) {
-  return ask(run, "                Ready to make pairings? [y]", true) == Answer::Yes;
-}
+bool askReady(PairingRun& run) { return ask(run, "                Ready to make pairings? [y]", true) == Answer::Yes; }
 
 void askCoinToss(PairingRun& run) {
   Tournament& t = run.t;
   char k = askMenu(run, "   H - Higher-rated   L - Lower-rated   C - Computer pick.",
                    "Which player won the coin toss? [C]", "CHL", 'C');
-  if (k == 'H')
-    t.coinToss = t.forcedPairNumber;
-  else if (k == 'L')
-    t.coinToss = std::int16_t(t.forcedPairNumber + 1);
-  else
-    t.coinToss = std::int16_t(run.s.randomBit());
+  if (k == 'H') t.coinToss = t.forcedPairNumber;
+  else if (k == 'L') t.coinToss = std::int16_t(t.forcedPairNumber + 1);
+  else t.coinToss = std::int16_t(run.s.randomBit());
 }
 
 void askPairingMethod(PairingRun& run) {
@@ -145,7 +140,8 @@ void askPairingMethod(PairingRun& run) {
 
 void askPairingStyle(PairingRun& run) {
   Tournament& t = run.t;
-  char k = askMenu(run, "      R - Regular     C - Club sensitive     T - Team", "Pick a pairing style. [R]", "CRT", 'R');
+  char k =
+      askMenu(run, "      R - Regular     C - Club sensitive     T - Team", "Pick a pairing style. [R]", "CRT", 'R');
   if (k == 'C') t.clubsIgnored = false;
   if (k == 'T') t.teamStyle = true;
   t.teamPairings = t.teamStyle;

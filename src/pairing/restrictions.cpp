@@ -39,9 +39,7 @@ bool coloursClash(const PlayerRecord& a, const PlayerRecord& b) {
   return std::int32_t(a.colourPreference) * std::int32_t(b.colourPreference) > 300;
 }
 
-bool allowedPair(PairingEngine& e, int g, int i, int j) {
-  return !mayNotPair(e.t, e.memberAt(g, i), e.memberAt(g, j));
-}
+bool allowedPair(PairingEngine& e, int g, int i, int j) { return !mayNotPair(e.t, e.memberAt(g, i), e.memberAt(g, j)); }
 
 // Is there an allowed pair i < j with neither at position `skip`?
 bool allowedPairAvoiding(PairingEngine& e, int g, int skip) {

@@ -22,8 +22,7 @@ enum class Verdict { Passed, Chosen, Fallback };
 
 Verdict judgeByeCandidate(const PlayerRecord& c, int strictness, int r, bool fallbackHeld) {
   switch (strictness) {
-    case 0:
-      return c.hadBye ? Verdict::Passed : Verdict::Chosen;
+    case 0: return c.hadBye ? Verdict::Passed : Verdict::Chosen;
     case 2:
       if (isRated(c) && !c.hadBye) return Verdict::Chosen;
       return fallbackHeld ? Verdict::Passed : Verdict::Fallback;

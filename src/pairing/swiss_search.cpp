@@ -59,18 +59,14 @@ void SwissSearch::pairUpperHalf() {
 
 void SwissSearch::pairNaturalOpponent() {
   if (coloursCompatible(t, P, O)) {
-    if (!mayNotPair(t, P, O))
-      pair(P, O);
-    else
-      findReplacement();
+    if (!mayNotPair(t, P, O)) pair(P, O);
+    else findReplacement();
     return;
   }
   improveColours();
   if (paired) return;
-  if (mayNotPair(t, P, O))
-    findReplacement();
-  else
-    pair(P, O);  // the colour clash is accepted
+  if (mayNotPair(t, P, O)) findReplacement();
+  else pair(P, O);  // the colour clash is accepted
 }
 
 void SwissSearch::findReplacement() {

@@ -76,7 +76,10 @@ WriteResult writeFileAtomically(const std::string& requested, const std::string&
   while (done < bytes.size()) {
     ssize_t w = ::write(fd, bytes.data() + done, bytes.size() - done);
     if (w < 0 && errno == EINTR) continue;
-    if (w <= 0) { ok = false; break; }
+    if (w <= 0) {
+      ok = false;
+      break;
+    }
     done += std::size_t(w);
   }
   if (ok && ::fsync(fd) != 0) ok = false;

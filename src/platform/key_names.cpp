@@ -7,15 +7,22 @@ namespace vk::platform {
 namespace {
 std::vector<KeyName> buildTable() {
   std::vector<KeyName> t = {
-      {"Enter", plainKey(key::Enter)},   {"Esc", plainKey(key::Esc)},
-      {"BS", plainKey(key::Backspace)},  {"Tab", plainKey(key::Tab)},
+      {"Enter", plainKey(key::Enter)},
+      {"Esc", plainKey(key::Esc)},
+      {"BS", plainKey(key::Backspace)},
+      {"Tab", plainKey(key::Tab)},
       {"Space", plainKey(' ')},
       {"S-Tab", extendedKey(key::ShiftTab)},
-      {"Home", extendedKey(key::Home)},  {"End", extendedKey(key::End)},
-      {"PgUp", extendedKey(key::PgUp)},  {"PgDn", extendedKey(key::PgDn)},
-      {"Up", extendedKey(key::Up)},      {"Down", extendedKey(key::Down)},
-      {"Left", extendedKey(key::Left)},  {"Right", extendedKey(key::Right)},
-      {"Ins", extendedKey(key::Ins)},    {"Del", extendedKey(key::Del)},
+      {"Home", extendedKey(key::Home)},
+      {"End", extendedKey(key::End)},
+      {"PgUp", extendedKey(key::PgUp)},
+      {"PgDn", extendedKey(key::PgDn)},
+      {"Up", extendedKey(key::Up)},
+      {"Down", extendedKey(key::Down)},
+      {"Left", extendedKey(key::Left)},
+      {"Right", extendedKey(key::Right)},
+      {"Ins", extendedKey(key::Ins)},
+      {"Del", extendedKey(key::Del)},
       {"C-End", extendedKey(key::CtrlEnd)},
   };
   // Names are built once and live as long as the program.

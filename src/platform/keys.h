@@ -60,8 +60,8 @@ struct EndOfKeys {};
 class KeySource {
  public:
   virtual ~KeySource() = default;
-  virtual KeyPress next() = 0;      // blocks until a key arrives
-  virtual bool keyWaiting() = 0;    // a key can be read without blocking
+  virtual KeyPress next() = 0;    // blocks until a key arrives
+  virtual bool keyWaiting() = 0;  // a key can be read without blocking
 };
 
 // The one table of key names: key scripts, --help and the README use it.

@@ -18,8 +18,8 @@ constexpr const char* kPrinterVariable = "VESKAROT_PRINTER";
 class Printer {
  public:
   virtual ~Printer() = default;
-  virtual bool ready() = 0;                   // the printer can take output now
-  virtual bool open() = 0;                    // start a print job
+  virtual bool ready() = 0;  // the printer can take output now
+  virtual bool open() = 0;   // start a print job
   virtual bool write(std::string_view cp437) = 0;
   virtual void close() = 0;
 };

@@ -98,16 +98,13 @@ void ScriptKeySource::skipMarkers() {
       case Kind::Snap:
         if (snap_) snap_();
         break;
-      case Kind::Ahead:
-        nextIsAhead_ = true;
-        break;
+      case Kind::Ahead: nextIsAhead_ = true; break;
       case Kind::Hold:
         for (;;) {  // only a signal ends the program now
           pause();
           throwIfTerminated();
         }
-      case Kind::Key:
-        break;
+      case Kind::Key: break;
     }
   }
 }

@@ -107,8 +107,8 @@ struct Terminal::State {
   ColourDepth depth = ColourDepth::None;
   KeyDecoder decoder;
   std::deque<KeyPress> keys;
-  VideoBuffer latest;     // what the program last asked to show
-  VideoBuffer shown;      // what the terminal shows now
+  VideoBuffer latest;  // what the program last asked to show
+  VideoBuffer shown;   // what the terminal shows now
   bool shownValid = false;
 
   bool tooSmall() const {
@@ -157,8 +157,8 @@ void Terminal::State::drawCell(int column, int row, Cell c) {
 
 void Terminal::State::placeCursor() {
   const VideoBuffer& v = latest;
-  bool onScreen = v.cursorColumn >= 1 && v.cursorColumn <= kScreenColumns && v.cursorRow >= 1 &&
-                  v.cursorRow <= kScreenRows;
+  bool onScreen =
+      v.cursorColumn >= 1 && v.cursorColumn <= kScreenColumns && v.cursorRow >= 1 && v.cursorRow <= kScreenRows;
   if (v.cursorVisible && onScreen) {
     wmove(stdscr, v.cursorRow - 1, v.cursorColumn - 1);
     curs_set(1);

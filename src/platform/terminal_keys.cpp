@@ -28,28 +28,62 @@ void addModifiedFunctionKeys(std::vector<KeySequence>& t, char modifier, int fir
 std::vector<KeySequence> buildSequences() {
   std::vector<KeySequence> t = {
       // Function keys: xterm, rxvt/PuTTY, the Linux console.
-      {"\x1bOP", ext(key::fn(1))},  {"\x1bOQ", ext(key::fn(2))},   {"\x1bOR", ext(key::fn(3))},
-      {"\x1bOS", ext(key::fn(4))},  {"\x1b[11~", ext(key::fn(1))}, {"\x1b[12~", ext(key::fn(2))},
-      {"\x1b[13~", ext(key::fn(3))}, {"\x1b[14~", ext(key::fn(4))}, {"\x1b[[A", ext(key::fn(1))},
-      {"\x1b[[B", ext(key::fn(2))}, {"\x1b[[C", ext(key::fn(3))},  {"\x1b[[D", ext(key::fn(4))},
-      {"\x1b[[E", ext(key::fn(5))}, {"\x1b[15~", ext(key::fn(5))}, {"\x1b[17~", ext(key::fn(6))},
-      {"\x1b[18~", ext(key::fn(7))}, {"\x1b[19~", ext(key::fn(8))}, {"\x1b[20~", ext(key::fn(9))},
+      {"\x1bOP", ext(key::fn(1))},
+      {"\x1bOQ", ext(key::fn(2))},
+      {"\x1bOR", ext(key::fn(3))},
+      {"\x1bOS", ext(key::fn(4))},
+      {"\x1b[11~", ext(key::fn(1))},
+      {"\x1b[12~", ext(key::fn(2))},
+      {"\x1b[13~", ext(key::fn(3))},
+      {"\x1b[14~", ext(key::fn(4))},
+      {"\x1b[[A", ext(key::fn(1))},
+      {"\x1b[[B", ext(key::fn(2))},
+      {"\x1b[[C", ext(key::fn(3))},
+      {"\x1b[[D", ext(key::fn(4))},
+      {"\x1b[[E", ext(key::fn(5))},
+      {"\x1b[15~", ext(key::fn(5))},
+      {"\x1b[17~", ext(key::fn(6))},
+      {"\x1b[18~", ext(key::fn(7))},
+      {"\x1b[19~", ext(key::fn(8))},
+      {"\x1b[20~", ext(key::fn(9))},
       {"\x1b[21~", ext(key::fn(10))},
       // rxvt's Ctrl-F1..F10.
-      {"\x1b[11^", ext(key::CtrlF1 + 0)}, {"\x1b[12^", ext(key::CtrlF1 + 1)}, {"\x1b[13^", ext(key::CtrlF1 + 2)},
-      {"\x1b[14^", ext(key::CtrlF1 + 3)}, {"\x1b[15^", ext(key::CtrlF1 + 4)}, {"\x1b[17^", ext(key::CtrlF1 + 5)},
-      {"\x1b[18^", ext(key::CtrlF1 + 6)}, {"\x1b[19^", ext(key::CtrlF1 + 7)}, {"\x1b[20^", ext(key::CtrlF1 + 8)},
+      {"\x1b[11^", ext(key::CtrlF1 + 0)},
+      {"\x1b[12^", ext(key::CtrlF1 + 1)},
+      {"\x1b[13^", ext(key::CtrlF1 + 2)},
+      {"\x1b[14^", ext(key::CtrlF1 + 3)},
+      {"\x1b[15^", ext(key::CtrlF1 + 4)},
+      {"\x1b[17^", ext(key::CtrlF1 + 5)},
+      {"\x1b[18^", ext(key::CtrlF1 + 6)},
+      {"\x1b[19^", ext(key::CtrlF1 + 7)},
+      {"\x1b[20^", ext(key::CtrlF1 + 8)},
       {"\x1b[21^", ext(key::CtrlF1 + 9)},
       // Cursor keys in normal and application mode, and the editing block.
-      {"\x1b[A", ext(key::Up)},     {"\x1b[B", ext(key::Down)},     {"\x1b[C", ext(key::Right)},
-      {"\x1b[D", ext(key::Left)},   {"\x1bOA", ext(key::Up)},       {"\x1bOB", ext(key::Down)},
-      {"\x1bOC", ext(key::Right)},  {"\x1bOD", ext(key::Left)},     {"\x1b[H", ext(key::Home)},
-      {"\x1b[F", ext(key::End)},    {"\x1bOH", ext(key::Home)},     {"\x1bOF", ext(key::End)},
-      {"\x1b[1~", ext(key::Home)},  {"\x1b[4~", ext(key::End)},     {"\x1b[7~", ext(key::Home)},
-      {"\x1b[8~", ext(key::End)},   {"\x1b[2~", ext(key::Ins)},     {"\x1b[3~", ext(key::Del)},
-      {"\x1b[5~", ext(key::PgUp)},  {"\x1b[6~", ext(key::PgDn)},    {"\x1b[Z", ext(key::ShiftTab)},
+      {"\x1b[A", ext(key::Up)},
+      {"\x1b[B", ext(key::Down)},
+      {"\x1b[C", ext(key::Right)},
+      {"\x1b[D", ext(key::Left)},
+      {"\x1bOA", ext(key::Up)},
+      {"\x1bOB", ext(key::Down)},
+      {"\x1bOC", ext(key::Right)},
+      {"\x1bOD", ext(key::Left)},
+      {"\x1b[H", ext(key::Home)},
+      {"\x1b[F", ext(key::End)},
+      {"\x1bOH", ext(key::Home)},
+      {"\x1bOF", ext(key::End)},
+      {"\x1b[1~", ext(key::Home)},
+      {"\x1b[4~", ext(key::End)},
+      {"\x1b[7~", ext(key::Home)},
+      {"\x1b[8~", ext(key::End)},
+      {"\x1b[2~", ext(key::Ins)},
+      {"\x1b[3~", ext(key::Del)},
+      {"\x1b[5~", ext(key::PgUp)},
+      {"\x1b[6~", ext(key::PgDn)},
+      {"\x1b[Z", ext(key::ShiftTab)},
       // Ctrl-End: xterm, the vt220 form with a modifier, rxvt.
-      {"\x1b[1;5F", ext(key::CtrlEnd)}, {"\x1b[4;5~", ext(key::CtrlEnd)}, {"\x1b[8^", ext(key::CtrlEnd)},
+      {"\x1b[1;5F", ext(key::CtrlEnd)},
+      {"\x1b[4;5~", ext(key::CtrlEnd)},
+      {"\x1b[8^", ext(key::CtrlEnd)},
   };
   addModifiedFunctionKeys(t, '2', key::ShiftF1);
   addModifiedFunctionKeys(t, '5', key::CtrlF1);
@@ -127,9 +161,8 @@ std::vector<KeyPress> KeyDecoder::feed(TermInput in) {
       state_ = State::Idle;
       if (!in.isKeyCode && isDigit(in.value)) return {ext(chordFirstScan_ + digitNumber(in.value) - 1)};
       if (!in.isKeyCode && in.value == key::Esc) return {};  // ESC drops the chord
-      return fromIdle(in);  // anything else: the chord is forgotten, the key counts
-    case State::Idle:
-      break;
+      return fromIdle(in);                                   // anything else: the chord is forgotten, the key counts
+    case State::Idle: break;
   }
   return fromIdle(in);
 }

@@ -45,8 +45,10 @@ std::string alphabeticalPairingRow(const Tournament& t, int rank) {
 void showAlphabeticalPairingScreen(Session& s) {
   const Tournament& t = s.t();
   if (!hasPairings(t)) return;
-  PagedScreen screen{15, "Name                Color Board Opponent", true, Region{10, 3, 71, 23}, t.playerCount,
-                     [&](int position) { return alphabeticalPairingRow(t, alphabeticalRank(t, position)); }};
+  PagedScreen screen{
+      15, "Name                Color Board Opponent", true, Region{10, 3, 71, 23}, t.playerCount, [&](int position) {
+        return alphabeticalPairingRow(t, alphabeticalRank(t, position));
+      }};
   showPagedScreen(s, screen);
 }
 

@@ -41,14 +41,11 @@ std::string crossScoreCell(const Tournament& t, int rank, int round) {
   const PlayerRecord& p = t.at(rank);
   int halves = p.cumulative[std::size_t(round)];
   char code = p.round(round).resultCode;
-  if (code == 'F' || code == 'X' || code == 'Z')
-    return code + halfPoints(halves, 3) + (halves < 20 ? "  " : " ");
+  if (code == 'F' || code == 'X' || code == 'Z') return code + halfPoints(halves, 3) + (halves < 20 ? "  " : " ");
   return halfPoints(halves, 4) + "  ";
 }
 
-std::string crossNameColumns(const Tournament& t, int rank) {
-  return number(rank, 3) + " " + paddedName(t, rank, '.');
-}
+std::string crossNameColumns(const Tournament& t, int rank) { return number(rank, 3) + " " + paddedName(t, rank, '.'); }
 
 std::string crossRatingColumns(const Tournament& t, int rank) {
   const PlayerRecord& p = t.at(rank);

@@ -21,8 +21,10 @@ std::string feesRow(const Tournament& t, int rank, char afterName) {
 void showFeesAndMemoScreen(Session& s) {
   const Tournament& t = s.t();
   if (t.playerCount == 0) return;
-  PagedScreen screen{20, "     Name                 Fees/Memo", true, Region{21, 3, 63, 23}, t.playerCount,
-                     [&](int rank) { return feesRow(t, rank, '.'); }};
+  PagedScreen screen{
+      20, "     Name                 Fees/Memo", true, Region{21, 3, 63, 23}, t.playerCount, [&](int rank) {
+        return feesRow(t, rank, '.');
+      }};
   showPagedScreen(s, screen);
 }
 

@@ -19,15 +19,11 @@ void runListingPager(Session& s, const PagerSettings& settings, const std::funct
       continue;
     }
     if (k.code == key::PgUp) {
-      if (page > 0)
-        drawPage(--page);
-      else if (settings.wrap)
-        drawPage(page = lastPage);
+      if (page > 0) drawPage(--page);
+      else if (settings.wrap) drawPage(page = lastPage);
     } else if (k.code == key::PgDn) {
-      if (page < lastPage)
-        drawPage(++page);
-      else if (settings.wrap)
-        drawPage(page = 0);
+      if (page < lastPage) drawPage(++page);
+      else if (settings.wrap) drawPage(page = 0);
     }
   }
 }

@@ -41,9 +41,7 @@ std::string halfPoints(long halves, int width, int decimals) {
   return buf;
 }
 
-bool isPlayedGame(char code) {
-  return code == 'W' || code == 'D' || code == 'L' || code == '$' || code == '&';
-}
+bool isPlayedGame(char code) { return code == 'W' || code == 'D' || code == 'L' || code == '$' || code == '&'; }
 
 std::string run(int count, char ch) { return count > 0 ? std::string(std::size_t(count), ch) : std::string(); }
 

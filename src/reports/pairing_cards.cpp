@@ -72,8 +72,8 @@ std::string totalCell(const Tournament& t, const PlayerRecord& p, int r) {
 std::string cardRow(const Tournament& t, const PlayerRecord& p, int r) {
   const std::string bar = box("|");
   return bar + number(r, 2) + " " + bar + colourMark(p, r, 1) + bar + colourMark(p, r, -1) + bar +
-         opponentCell(t, p, r) + bar + gameCell(t, p, r) + bar + totalCell(t, p, r) + bar + bar + "   " + bar +
-         "   " + bar;
+         opponentCell(t, p, r) + bar + gameCell(t, p, r) + bar + totalCell(t, p, r) + bar + bar + "   " + bar + "   " +
+         bar;
 }
 
 void writeCardHead(output::ReportFile& out, const PlayerRecord& p, int rank) {
@@ -116,12 +116,9 @@ void writeBlankLines(output::ReportFile& out, int count) {
 void writeCardSpacing(output::ReportFile& out, int rank, const CardRequest& card, bool pad, bool twoFit) {
   if (!card.allPlayers || onScreen(card)) return;
   int fillLines = 9 - card.rows;
-  if (!pad)
-    writeBlankLines(out, fillLines);
-  else if (!twoFit || rank % 2 == 0)
-    out.formFeed();
-  else
-    writeBlankLines(out, fillLines);
+  if (!pad) writeBlankLines(out, fillLines);
+  else if (!twoFit || rank % 2 == 0) out.formFeed();
+  else writeBlankLines(out, fillLines);
 }
 
 }  // namespace
@@ -219,10 +216,8 @@ void askCardOptions(Session& s, output::ReportFile& out, char destination) {
     return out.close();
   CardRequest card{0, false, false, destination};
   if (!askCardNumber(s, "  Enter the number of rounds to show: ", 0, 24, card.rows)) return out.close();
-  if (choice == 'A')
-    writeAllCards(s, out, card);
-  else
-    writePairingCard(s, out, rank, card);
+  if (choice == 'A') writeAllCards(s, out, card);
+  else writePairingCard(s, out, rank, card);
   out.close();
 }
 

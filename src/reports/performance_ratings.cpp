@@ -24,8 +24,10 @@ void showPerformanceRatingScreen(Session& s) {
   Tournament& t = s.t();
   if (!hasListableData(t)) return;
   computeOpponentStrengths(t, false);
-  PagedScreen screen{20, "     Name                 rtng  perf rtng", false, Region{21, 3, 59, 23}, t.playerCount,
-                     [&](int rank) { return ratingHead(t, rank) + std::to_string(t.opponentStrength[std::size_t(rank)]); }};
+  PagedScreen screen{
+      20, "     Name                 rtng  perf rtng", false, Region{21, 3, 59, 23}, t.playerCount, [&](int rank) {
+        return ratingHead(t, rank) + std::to_string(t.opponentStrength[std::size_t(rank)]);
+      }};
   showPagedScreen(s, screen);
 }
 

@@ -8,7 +8,7 @@
 
 namespace vk::reports {
 
-void showAlphabeticalPairings(Session& s);        // the alphabetical pairings list
+void showAlphabeticalPairings(Session& s);           // the alphabetical pairings list
 void showUpsets(Session& s, bool individualUpsets);  // best upsets, individual or cumulative
 void showPerformanceRatings(Session& s);
 void showFeesAndMemos(Session& s);

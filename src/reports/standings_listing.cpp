@@ -103,8 +103,7 @@ struct StandingsScreen {
     con.clearScreen();
     con.setRegion(regions::fullScreen);
     int first = page * kLinesPerPage + 1;
-    for (int k = 0; k < kLinesPerPage && first + k <= s.t().playerCount; ++k)
-      con.writeAt(1, 2 + k, line(first + k));
+    for (int k = 0; k < kLinesPerPage && first + k <= s.t().playerCount; ++k) con.writeAt(1, 2 + k, line(first + k));
   }
 };
 

@@ -87,10 +87,8 @@ void standingsRequest(Session& s, output::ReportFile* out) {
       return;
     }
     if (s.opt().teamTotals) {
-      if (out)
-        dumpTeamStandings(s, *out);
-      else
-        showTeamStandings(s);
+      if (out) dumpTeamStandings(s, *out);
+      else showTeamStandings(s);
       return;
     }
   }
@@ -101,16 +99,12 @@ void standingsRequest(Session& s, output::ReportFile* out) {
   }
   showCalculating(s);
   computeTieBreaks(s);
-  if (s.reports.sortByTeam)
-    sortStandingsByTeam(t);
-  else
-    sortStandingsByScore(t);
+  if (s.reports.sortByTeam) sortStandingsByTeam(t);
+  else sortStandingsByScore(t);
   s.con().setRegion(regions::fullScreen);
   clearPrompt(s.con());
-  if (out)
-    dumpStandings(s, *out);
-  else
-    showStandings(s);
+  if (out) dumpStandings(s, *out);
+  else showStandings(s);
 }
 
 }  // namespace vk::reports

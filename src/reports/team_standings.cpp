@@ -39,8 +39,7 @@ void sortTeams(const Tournament& t, std::vector<TeamEntry>& teams) {
   int n = int(teams.size());
   for (int gap = n / 2; gap > 0; gap /= 2)
     for (int k = gap + 1; k <= n; ++k)
-      for (int j = k - gap; j > 0 && outOfOrder(teams[std::size_t(j - 1)], teams[std::size_t(j + gap - 1)]);
-           j -= gap)
+      for (int j = k - gap; j > 0 && outOfOrder(teams[std::size_t(j - 1)], teams[std::size_t(j + gap - 1)]); j -= gap)
         std::swap(teams[std::size_t(j - 1)], teams[std::size_t(j + gap - 1)]);
 }
 
@@ -85,7 +84,8 @@ void showTeamStandings(Session& s) {
   settings.itemCount = int(teams.size());
   settings.perPage = kTeamsPerPage;
   settings.wrap = false;
-  runListingPager(s, settings, [&](int page) { drawTeamPage(s, teams, page); }, [](int) {});
+  runListingPager(
+      s, settings, [&](int page) { drawTeamPage(s, teams, page); }, [](int) {});
   con.setRegion(regions::fullScreen);
   s.messageLine = kBlankMessage;
 }

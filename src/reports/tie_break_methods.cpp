@@ -180,8 +180,7 @@ void computeOppositionAverageTieBreaks(Tournament& t, bool useRatings) {
 void computeOpponentStrengths(Tournament& t, bool useRatings) {
   for (int i = 1; i <= t.playerCount; ++i) {
     int rating = t.at(i).rating;
-    t.opponentStrength[std::size_t(i)] =
-        (useRatings && rating > 1) ? std::int16_t(rating) : performanceRating(t, i);
+    t.opponentStrength[std::size_t(i)] = (useRatings && rating > 1) ? std::int16_t(rating) : performanceRating(t, i);
   }
 }
 

@@ -5,11 +5,11 @@
 
 namespace vk::reports {
 
-void computeRatingTieBreaks(Tournament& t);                       // N
-void computeMedianTieBreaks(Tournament& t, bool modified);        // H, M
-void computeSolkoffTieBreaks(Tournament& t);                      // S
-void computeCumulativeTieBreaks(Tournament& t);                   // C
-void computeOppositionCumulativeTieBreaks(Tournament& t);         // O
+void computeRatingTieBreaks(Tournament& t);                              // N
+void computeMedianTieBreaks(Tournament& t, bool modified);               // H, M
+void computeSolkoffTieBreaks(Tournament& t);                             // S
+void computeCumulativeTieBreaks(Tournament& t);                          // C
+void computeOppositionCumulativeTieBreaks(Tournament& t);                // O
 void computeOppositionAverageTieBreaks(Tournament& t, bool useRatings);  // A, P
 
 // The sum of a player's cumulative scores less 2 for each point won without playing.

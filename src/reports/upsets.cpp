@@ -77,7 +77,9 @@ void sortByUpsets(Tournament& t, const UpsetPoints& upsets) {
   for (int i = 1; i <= kMaxPlayers; ++i) t.standingsOrder[std::size_t(i)] = std::int16_t(i);
   if (t.roundsCompleted == 0) return;
   auto& order = t.standingsOrder;
-  auto fewer = [&](int a, int b) { return upsets[std::size_t(order[std::size_t(a)])] < upsets[std::size_t(order[std::size_t(b)])]; };
+  auto fewer = [&](int a, int b) {
+    return upsets[std::size_t(order[std::size_t(a)])] < upsets[std::size_t(order[std::size_t(b)])];
+  };
   int n = t.playerCount;
   for (int gap = n / 2; gap > 0; gap /= 2)
     for (int k = gap + 1; k <= n; ++k)
@@ -87,8 +89,7 @@ void sortByUpsets(Tournament& t, const UpsetPoints& upsets) {
 
 int listedUpsetCount(const Tournament& t, const UpsetPoints& upsets) {
   int count = 0;
-  while (count < 10 && count < t.playerCount &&
-         upsets[std::size_t(t.standingsOrder[std::size_t(count + 1)])] > 0.0)
+  while (count < 10 && count < t.playerCount && upsets[std::size_t(t.standingsOrder[std::size_t(count + 1)])] > 0.0)
     ++count;
   return count;
 }
@@ -148,8 +149,7 @@ void showUpsets(Session& s, bool individualUpsets) {
   };
   runReport(
       s, [&](Session& session) { showUpsetStandings(session, upsets, individualUpsets); },
-      [&](Session& session, output::ReportFile& out) { dumpUpsets(session, out, upsets, individualUpsets); },
-      prepare);
+      [&](Session& session, output::ReportFile& out) { dumpUpsets(session, out, upsets, individualUpsets); }, prepare);
 }
 
 }  // namespace vk::reports

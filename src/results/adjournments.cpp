@@ -103,8 +103,10 @@ void drawAdjournedScreen(Session& s) {
   con.selectColourRole(warning);
   clearPrompt(con);
   con.gotoXY(15, promptRow);
-  for (auto [keyText, text] : {std::pair<const char*, const char*>{"W", " = Win     "}, {"D", " = Draw     "},
-                               {"L", " = Loss    "}, {"   ESC ", "= quit"}}) {
+  for (auto [keyText, text] : {std::pair<const char*, const char*>{"W", " = Win     "},
+                               {"D", " = Draw     "},
+                               {"L", " = Loss    "},
+                               {"   ESC ", "= quit"}}) {
     con.selectColourRole(warning);
     con.write(keyText);
     con.selectColourRole(header);

@@ -70,10 +70,8 @@ void scorePlayer(Tournament& t, int rank, const Outcome& outcome) {
 
 void enterResult(Tournament& t, int a, int b, const Outcome& forA, const Outcome& forB) {
   int r = round(t);
-  if (t.at(a).resultEntered)
-    undoResult(t, a, b);
-  else
-    ++t.resultsEntered;
+  if (t.at(a).resultEntered) undoResult(t, a, b);
+  else ++t.resultsEntered;
   scorePlayer(t, a, forA);
   scorePlayer(t, b, forB);
   t.at(a).round(r).opponentRating = t.at(b).rating;

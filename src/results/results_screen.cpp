@@ -36,8 +36,7 @@ void ResultsScreen::drawHeader() {
     text = "          Player A           round " + round + "       Player B" + "                 Board";
   else if (t().teamStyle)
     text = "                White           round " + round + "             Black" + "                Board";
-  else
-    text = "             White           round " + round + "          Black" + "                 Board";
+  else text = "             White           round " + round + "          Black" + "                 Board";
   con.selectColourRole(header);
   showAt(con, text, 1, 1);
   con.selectColourRole(normal);
@@ -60,7 +59,8 @@ void ResultsScreen::drawLegend() {
       legendItem(con, item);
   } else {
     con.write(" ");
-    for (const char* item : {"W=Win  ", "D=Draw  ", "L=Loss  ", "F=Forfeit  ", "S=Switch  ", "A=Adjourn  ", "U=Update  "})
+    for (const char* item :
+         {"W=Win  ", "D=Draw  ", "L=Loss  ", "F=Forfeit  ", "S=Switch  ", "A=Adjourn  ", "U=Update  "})
       legendItem(con, item);
   }
   legendItem(con, "ESC=Main Menu", 3);
@@ -128,19 +128,15 @@ void ResultsScreen::moveDown() {
 void ResultsScreen::pageDown() {
   int n = t().pairingCount;
   if (index + kPairingsPerPage - row >= n) return;
-  if (index + 2 * kPairingsPerPage - row <= n)
-    index += kPairingsPerPage;
-  else
-    index = n + row - kPairingsPerPage;
+  if (index + 2 * kPairingsPerPage - row <= n) index += kPairingsPerPage;
+  else index = n + row - kPairingsPerPage;
   drawPage();
 }
 
 void ResultsScreen::pageUp() {
   if (index <= row) return;
-  if (row + kPairingsPerPage < index)
-    index -= kPairingsPerPage;
-  else
-    index = row;
+  if (row + kPairingsPerPage < index) index -= kPairingsPerPage;
+  else index = row;
   drawPage();
 }
 
@@ -222,10 +218,8 @@ void enterKeyResult(ResultsScreen& view, int code, int a, int b) {
   Tournament& t = view.t();
   Outcome mine{}, theirs{};
   if (resultsBlocked(t, a, view.switchPending) || !outcomeForKey(code, t.doubleBlitz, mine, theirs)) return;
-  if (view.column == kColumnA)
-    enterResult(t, a, b, mine, theirs);
-  else
-    enterResult(t, a, b, theirs, mine);
+  if (view.column == kColumnA) enterResult(t, a, b, mine, theirs);
+  else enterResult(t, a, b, theirs, mine);
   view.drawRow(view.index);
 }
 

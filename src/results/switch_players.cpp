@@ -32,10 +32,8 @@ void moveBye(Tournament& t, int m, int p) {
     x->score = std::int16_t(before + x->round(r).points);
     x->cumulative[std::size_t(r)] = x->score;
   }
-  if (t.inByeList(m))
-    replaceInByeList(t, m, p);
-  else
-    replaceInByeList(t, p, m);
+  if (t.inByeList(m)) replaceInByeList(t, m, p);
+  else replaceInByeList(t, p, m);
 }
 
 void refreshOpponentRating(Tournament& t, int rank) {

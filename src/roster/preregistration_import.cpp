@@ -50,9 +50,9 @@ bool importPreRegistration(Session& s) {
     const PreRegistration read = readPreRegistration(*bytes);
     replaceTournament(s, read);
     if (read.badRatingEntry > 0) {
-      footMessagePause(s, "Error reading file.  Bad rating at entry " + std::to_string(read.badRatingEntry) +
-                              ".  Press any key.",
-                       screen::warning);
+      footMessagePause(
+          s, "Error reading file.  Bad rating at entry " + std::to_string(read.badRatingEntry) + ".  Press any key.",
+          screen::warning);
       return false;
     }
   } catch (const std::bad_alloc&) {

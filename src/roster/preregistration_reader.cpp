@@ -66,9 +66,7 @@ class TextReader {
   std::size_t pos_ = 0;
 };
 
-std::string_view firstChars(const std::string& line, std::size_t n) {
-  return std::string_view(line).substr(0, n);
-}
+std::string_view firstChars(const std::string& line, std::size_t n) { return std::string_view(line).substr(0, n); }
 
 std::uint8_t computerStatus(const std::string& line) {
   if (line.empty()) return 0;

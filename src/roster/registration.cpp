@@ -73,8 +73,8 @@ bool Registration::clubList() {
   }
   rosterMarked = true;
   s.clubListUnavailable = true;
-  const files::ClubRegistrar registrar{
-      [this](std::string_view name) { return isDuplicateName(s.t(), name); }, [this] { placeNewPlayer(s); }};
+  const files::ClubRegistrar registrar{[this](std::string_view name) { return isDuplicateName(s.t(), name); },
+                                       [this] { placeNewPlayer(s); }};
   files::showClubList(s, registrar);
   if (s.t().allocationFailed) return true;
   s.con().setRegion(screen::regions::fullScreen);

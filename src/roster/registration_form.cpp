@@ -15,8 +15,12 @@ constexpr screen::Region kFormArea{20, 16, 60, 22};
 constexpr screen::Region kFieldArea{32, 16, 60, 22};
 
 constexpr const char* kLabels[] = {
-    "      Name [                    ]", "    Rating [     ]", "   USCF ID [        ]",
-    " Fees/Memo [                ]",     " Club Name [                    ]", " Team Code [   ]",
+    "      Name [                    ]",
+    "    Rating [     ]",
+    "   USCF ID [        ]",
+    " Fees/Memo [                ]",
+    " Club Name [                    ]",
+    " Team Code [   ]",
     " Comp Flag [ ] (Y,N,C)",
 };
 
@@ -55,12 +59,9 @@ struct FieldEditor {
 
   void type(char c) {
     const std::size_t at = std::size_t(index - 1);
-    if (form.insertMode)
-      text.insert(at, 1, c);
-    else if (at < text.size())
-      text[at] = c;
-    else
-      text += c;
+    if (form.insertMode) text.insert(at, 1, c);
+    else if (at < text.size()) text[at] = c;
+    else text += c;
     redraw(false);
     ++index;
   }
@@ -79,9 +80,7 @@ void FieldEditor::extendedKey(int code) {
   switch (code) {
     case key::Down: moveField(1); break;
     case key::Up: moveField(-1); break;
-    case key::CtrlEnd:
-      form.accepted = form.finished = done = true;
-      break;
+    case key::CtrlEnd: form.accepted = form.finished = done = true; break;
     case key::Left: --index; break;
     case key::Right:
       if (index <= int(text.size())) ++index;
@@ -130,10 +129,8 @@ void FieldEditor::run() {
     con.gotoXY(index, row());
     platform::KeyPress k = con.readKey();
     if (!k.extended && k.code == key::Enter) k = platform::extendedKey(key::Down);
-    if (k.extended)
-      extendedKey(k.code);
-    else
-      plainKey(k.code);
+    if (k.extended) extendedKey(k.code);
+    else plainKey(k.code);
   }
 }
 

@@ -51,10 +51,8 @@ void storeRound(PlayerRecord& p, int r, const ReviseBuffers& b) {
   const char c = upper(b.colour[i]);
   e.colour = c == 'W' ? 1 : c == 'B' ? -1 : 0;
   const auto pts = std::size_t(e.points);
-  if (upper(b.forfeit[i]) == 'Y')
-    e.resultCode = kForfeitCodes[pts];
-  else
-    e.resultCode = e.opponent > 0 ? kPlayedCodes[pts] : kUnplayedCodes[pts];
+  if (upper(b.forfeit[i]) == 'Y') e.resultCode = kForfeitCodes[pts];
+  else e.resultCode = e.opponent > 0 ? kPlayedCodes[pts] : kUnplayedCodes[pts];
 }
 
 void storeRating(PlayerRecord& p, const ReviseBuffers& b, long& magnitude) {
@@ -65,8 +63,10 @@ void storeRating(PlayerRecord& p, const ReviseBuffers& b, long& magnitude) {
   if (magnitude > 32767) magnitude = p.rating;
   p.status = std::uint8_t(p.status % 10 + (typed < 0 ? 10 : 0));
   const char flag = upper(b.fields[7]);
-  const int code = flag == 'N' ? kRefusesComputers : flag == 'C' ? kIsComputer : flag == 'Y' ? kPlaysComputers
-                                                                                             : computerCode(p.status);
+  const int code = flag == 'N'   ? kRefusesComputers
+                   : flag == 'C' ? kIsComputer
+                   : flag == 'Y' ? kPlaysComputers
+                                 : computerCode(p.status);
   p.status = std::uint8_t(p.status - computerCode(p.status) + code);
 }
 
@@ -74,12 +74,9 @@ void recomputeScores(const Tournament& t, PlayerRecord& p) {
   p.cumulative[1] = p.round(1).points;
   for (int r = 2; r <= kMaxRounds; ++r)
     p.cumulative[std::size_t(r)] = std::int16_t(p.cumulative[std::size_t(r - 1)] + p.round(r).points);
-  if (t.roundsPaired <= 0)
-    p.score = p.cumulative[1];
-  else if (t.roundComplete)
-    p.score = p.cumulative[std::size_t(std::min<int>(t.roundsCompleted, kMaxRounds))];
-  else
-    p.score = p.cumulative[std::size_t(std::min<int>(t.roundsPaired, kMaxRounds))];
+  if (t.roundsPaired <= 0) p.score = p.cumulative[1];
+  else if (t.roundComplete) p.score = p.cumulative[std::size_t(std::min<int>(t.roundsCompleted, kMaxRounds))];
+  else p.score = p.cumulative[std::size_t(std::min<int>(t.roundsPaired, kMaxRounds))];
 }
 
 }  // namespace

@@ -8,17 +8,26 @@ namespace vk::roster {
 
 namespace {
 
-constexpr int kFirstRow = 7;     // screen row of field 1
+constexpr int kFirstRow = 7;  // screen row of field 1
 constexpr int kValueColumn = 28;
 constexpr int kHeadingField = 8;
 
-const char* const kLabels[] = {"",           "Player name   ", "Player rating ", "USCF I.D.     ",
-                               "Fees/Memo     ", "Club name     ", "Team code     ", "Comp flag     ",
-                               "              ", "Opponents     ", "Colors        ", "Result        ",
+const char* const kLabels[] = {"",
+                               "Player name   ",
+                               "Player rating ",
+                               "USCF I.D.     ",
+                               "Fees/Memo     ",
+                               "Club name     ",
+                               "Team code     ",
+                               "Comp flag     ",
+                               "              ",
+                               "Opponents     ",
+                               "Colors        ",
+                               "Result        ",
                                "Forfeited     "};
 const int kWidths[] = {0, 20, 5, 8, 16, 20, 3, 1, 0, 3, 1, 1, 1};
-const char* const kAllowed[] = {"", "", "1234567890- unr.", "", "", "", "", "cCyYnN", "",
-                                "1234567890- ", "BbWw-", "WwDdLl&$", "YyNn"};
+const char* const kAllowed[] = {"",       "", "1234567890- unr.", "",      "",         "",    "",
+                                "cCyYnN", "", "1234567890- ",     "BbWw-", "WwDdLl&$", "YyNn"};
 const std::string kHelp[] = {
     "",
     "Maximum name length is 20.",
@@ -147,10 +156,8 @@ void ReviseForm::drawGrid() {
 }
 
 void ReviseForm::showCurrent(int role) {
-  if (isGrid(field))
-    drawCell(field, round, role);
-  else
-    drawField(field, role);
+  if (isGrid(field)) drawCell(field, round, role);
+  else drawField(field, role);
 }
 
 void ReviseForm::moveRound(int delta) {
@@ -223,7 +230,8 @@ bool ReviseForm::edit(platform::KeyPress first, platform::KeyPress& ending) {
   const int c0 = typed(first);
   // The first key always replaces the first character, insert mode or not.
   if (c0 >= 0 && isAllowed(c0)) {
-    if (value.empty()) value += char(c0); else value[0] = char(c0);
+    if (value.empty()) value += char(c0);
+    else value[0] = char(c0);
     if (!single) index = 2;
   } else if (first.extended) {
     if (first.code == key::Del && !value.empty()) value.erase(0, 1);
@@ -254,10 +262,16 @@ bool ReviseForm::edit(platform::KeyPress first, platform::KeyPress& ending) {
       else value += char(c);
       if (!single) ++index;
     } else if (k.code == key::Left) {
-      if (index == 1 || single) { ending = platform::extendedKey(key::ShiftTab); break; }
+      if (index == 1 || single) {
+        ending = platform::extendedKey(key::ShiftTab);
+        break;
+      }
       --index;
     } else if (k.code == key::Right) {
-      if (index == width || single) { ending = platform::plainKey(key::Tab); break; }
+      if (index == width || single) {
+        ending = platform::plainKey(key::Tab);
+        break;
+      }
       if (index <= int(value.size())) ++index;
     } else if (k.code == key::Home) {
       index = 1;
@@ -274,7 +288,8 @@ bool ReviseForm::edit(platform::KeyPress first, platform::KeyPress& ending) {
 }
 
 bool startsEdit(const platform::KeyPress& k, bool oneChar) {
-  if (!k.extended) return k.code == key::Backspace || k.code == key::CtrlD || k.code == key::CtrlW || isPrintable(k.code);
+  if (!k.extended)
+    return k.code == key::Backspace || k.code == key::CtrlD || k.code == key::CtrlW || isPrintable(k.code);
   switch (k.code) {
     case key::Home:
     case key::End:

@@ -104,7 +104,6 @@ const char* confirmText(char action) {
   return "  Confirm:  Reenter ";
 }
 
-
 char askAction(Session& s) {
   auto& con = s.con();
   con.setRegion(screen::regions::promptLine);

@@ -47,10 +47,8 @@ void Console::scrollUp() {
 void Console::newLine() {
   pendingWrap_ = false;
   cursorX_ = 1;
-  if (cursorY_ >= region_.height())
-    scrollUp();
-  else
-    ++cursorY_;
+  if (cursorY_ >= region_.height()) scrollUp();
+  else ++cursorY_;
 }
 
 void Console::putChar(unsigned char c) {
@@ -59,26 +57,20 @@ void Console::putChar(unsigned char c) {
       cursorX_ = 1;
       pendingWrap_ = false;
       return;
-    case '\n':
-      newLine();
-      return;
-    case 7:
-      return;
+    case '\n': newLine(); return;
+    case 7: return;
     case 8:
       if (cursorX_ > 1) --cursorX_;
       pendingWrap_ = false;
       return;
-    default:
-      break;
+    default: break;
   }
   // A write that filled the last column wraps only when the next character
   // comes, so a frame may touch the screen's last cell without scrolling.
   if (pendingWrap_) newLine();
   video_.at(region_.left + cursorX_ - 1, region_.top + cursorY_ - 1) = {c, attr_};
-  if (cursorX_ >= region_.width())
-    pendingWrap_ = true;
-  else
-    ++cursorX_;
+  if (cursorX_ >= region_.width()) pendingWrap_ = true;
+  else ++cursorX_;
 }
 
 void Console::write(std::string_view text) {

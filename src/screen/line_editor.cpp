@@ -44,12 +44,9 @@ struct Editor {
 
   void type(char c) {
     std::size_t at = std::size_t(cursorIndex() - 1);
-    if (insertMode)
-      value.insert(at, 1, c);
-    else if (at < value.size())
-      value[at] = c;
-    else
-      value += c;
+    if (insertMode) value.insert(at, 1, c);
+    else if (at < value.size()) value[at] = c;
+    else value += c;
     ++cursorColumn;
     redraw();
   }

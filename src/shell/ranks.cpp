@@ -62,10 +62,8 @@ void renumberForDelete(Tournament& t, int rank) {
 void movePlayer(Tournament& t, int from, int to) {
   if (from == to) return;
   auto first = t.player.begin();
-  if (from < to)
-    std::rotate(first + from, first + from + 1, first + to + 1);
-  else
-    std::rotate(first + to, first + from, first + from + 1);
+  if (from < to) std::rotate(first + from, first + from + 1, first + to + 1);
+  else std::rotate(first + to, first + from, first + from + 1);
   remapRanks(t, t.playerCount, [from, to](int r) {
     if (r == from) return to;
     if (from < to && r > from && r <= to) return r - 1;

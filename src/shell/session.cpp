@@ -2,8 +2,7 @@
 
 namespace vk {
 
-Session::Session(platform::KeySource& keys, platform::Display& display, platform::Printer& printer,
-                 std::uint32_t seed)
+Session::Session(platform::KeySource& keys, platform::Display& display, platform::Printer& printer, std::uint32_t seed)
     : tournament_(std::make_unique<Tournament>()),
       printer_(printer),
       console_(keys, display, options_.colours),

@@ -62,10 +62,9 @@ void startRoundLists(Tournament& t) {
 }
 
 void updateRoundComplete(Tournament& t) {
-  t.roundComplete = t.roundsPaired <= 0 ||
-                    t.playerCount + t.reenteredCount - 2 * t.resultsEntered - t.byeCount - t.withdrawnCount -
-                            t.lateEntryCount <=
-                        0;
+  t.roundComplete =
+      t.roundsPaired <= 0 ||
+      t.playerCount + t.reenteredCount - 2 * t.resultsEntered - t.byeCount - t.withdrawnCount - t.lateEntryCount <= 0;
 }
 
 void sortRosterByRating(Tournament& t) {
@@ -76,10 +75,8 @@ void sortRosterByRating(Tournament& t) {
   for (int gap = n / 2; gap > 0; gap /= 2) {
     for (int i = gap + 1; i <= n; ++i) {
       for (int j = i - gap; j > 0; j -= gap) {
-        if (t.at(j).rating < t.at(j + gap).rating)
-          std::swap(t.at(j), t.at(j + gap));
-        else
-          break;
+        if (t.at(j).rating < t.at(j + gap).rating) std::swap(t.at(j), t.at(j + gap));
+        else break;
       }
     }
   }

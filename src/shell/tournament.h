@@ -32,9 +32,9 @@ struct RoundEntry {
   std::int16_t opponent = 0;        // rank; 0 = none
   std::int16_t opponentRating = 0;  // copied when paired; -1 for a missed round of a late entrant
   std::int16_t opponentColourPreference = 0;
-  std::int16_t colour = 0;          // 1 white, -1 black, 0 none
-  std::int16_t points = 0;          // half-points
-  char resultCode = 0;              // W D L $ & B H U X Z F, blank, or 0 in a new record
+  std::int16_t colour = 0;  // 1 white, -1 black, 0 none
+  std::int16_t points = 0;  // half-points
+  char resultCode = 0;      // W D L $ & B H U X Z F, blank, or 0 in a new record
 };
 
 struct PlayerRecord {

@@ -44,8 +44,8 @@ TEST(ClubFile, EveryLineFillsItsField) {
 
 TEST(ClubFile, LongLinesAreCut) {
   const std::string longClubFile = "a-club-file-with-a-long-name.txt";
-  const std::string file = block("Abcdefghijklmnopqrstuvwxyz", "1200", "1234567890", "memo-memo-memo-memo-",
-                                 "", "ABCDE", "yes");
+  const std::string file =
+      block("Abcdefghijklmnopqrstuvwxyz", "1200", "1234567890", "memo-memo-memo-memo-", "", "ABCDE", "yes");
   const ClubFileContents read = parseClubFile(file, longClubFile);
   ASSERT_EQ(read.members.size(), 1u);
   const ClubEntry& e = read.members[0];
@@ -68,8 +68,7 @@ TEST(ClubFile, BlankLinesLineEndsAndTheEndOfTheFile) {
       {"LF alone ends a line", "Able, Ann\n1850\n\n\n\n\n\n\nBaker, Bob\n1700\n", 2, "Baker, Bob"},
       {"a name on the last line is dropped", block("Able, Ann", "1850") + "Baker, Bob\r\n", 1, "Able, Ann"},
       {"a name without a line end is dropped", block("Able, Ann", "1850") + "Baker, Bob", 1, "Able, Ann"},
-      {"a block cut after its rating counts", block("Able, Ann", "1850") + "Baker, Bob\r\n1700", 2,
-       "Baker, Bob"},
+      {"a block cut after its rating counts", block("Able, Ann", "1850") + "Baker, Bob\r\n1700", 2, "Baker, Bob"},
       {"an empty file has no members", "", 0, ""},
   };
   for (const Case& c : cases) {

@@ -97,8 +97,8 @@ TEST(ClubList, TheRatingQuestion) {
   struct Case {
     int rating;
     const char* question;
-  } cases[] = {{1850, "Is Able, Ann rated 1850? [y]"}, {900, "Is Able, Ann rated  900? [y]"},
-               {-900, "Is Able, Ann rated (-900)? [y]"}, {-50, "Is Able, Ann rated ( -50)? [y]"},
+  } cases[] = {{1850, "Is Able, Ann rated 1850? [y]"},     {900, "Is Able, Ann rated  900? [y]"},
+               {-900, "Is Able, Ann rated (-900)? [y]"},   {-50, "Is Able, Ann rated ( -50)? [y]"},
                {-1500, "Is Able, Ann rated (-1500)? [y]"}, {0, "Is Able, Ann rated -unrated? [y]"}};
   for (const Case& c : cases) {
     TestSession ts;
@@ -116,14 +116,12 @@ TEST(ClubList, CorrectedRatings) {
     int rating;  // the member's rating afterwards
     bool changed;
   } cases[] = {
-      {"<Enter><Enter>", 1, 1850, false},   // Enter takes the default yes
-      {"<Enter>n1650<Enter>", 1, 1650, true},
-      {"<Enter>n-1700<Enter>", 1, -1700, true},
-      {"<Enter>nunr.<Enter>", 1, 0, true},
-      {"<Enter>n<Enter>", 1, 0, true},      // nothing typed is no number
-      {"<Enter>n99999<Enter>", 1, 0, true}, // beyond what a rating can hold
-      {"<Enter>n1650<Esc>", 1, 1850, true}, // ESC keeps the rating
-      {"<Enter><Esc>", 0, 1850, false},     // ESC at the question registers nobody
+      {"<Enter><Enter>", 1, 1850, false},  // Enter takes the default yes
+      {"<Enter>n1650<Enter>", 1, 1650, true}, {"<Enter>n-1700<Enter>", 1, -1700, true},
+      {"<Enter>nunr.<Enter>", 1, 0, true},    {"<Enter>n<Enter>", 1, 0, true},  // nothing typed is no number
+      {"<Enter>n99999<Enter>", 1, 0, true},                                     // beyond what a rating can hold
+      {"<Enter>n1650<Esc>", 1, 1850, true},                                     // ESC keeps the rating
+      {"<Enter><Esc>", 0, 1850, false},                                         // ESC at the question registers nobody
   };
   for (const Case& c : cases) {
     TestSession ts(std::string(c.keys) + "<Esc>n");
@@ -198,8 +196,11 @@ TEST(ClubList, TheCursorWrapsWithinTwentyRows) {
   struct Case {
     const char* keys;
     const char* registered;
-  } cases[] = {{"<Up>", "Member 20"},          {"<Down*20>", "Member 1"},    {"<Right><Down>", "Member 22"},
-               {"<Left><Down*4>", "Member 45"}, {"<Right*4><Up>", "Member 40"}};
+  } cases[] = {{"<Up>", "Member 20"},
+               {"<Down*20>", "Member 1"},
+               {"<Right><Down>", "Member 22"},
+               {"<Left><Down*4>", "Member 45"},
+               {"<Right*4><Up>", "Member 40"}};
   for (const Case& c : cases) {
     TestSession ts(std::string(c.keys) + "<Enter>y<Esc>");
     run(ts);

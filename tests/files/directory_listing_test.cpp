@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "file_fixtures.h"
 #include "files/files_entries.h"
 #include "files/tournament_file.h"
-#include "file_fixtures.h"
 #include "platform/directory.h"
 
 namespace vk::testing {
@@ -18,10 +18,10 @@ TEST(DirectoryMask, MatchesAsOnDos) {
     const char *pattern, *name;
     bool matches;
   } cases[] = {
-      {"*.*", "open.reg", true},  {"*.*", "README", true},    {"*.*", ".", true},
-      {"ABC*.*", "abc", true},    {"ABC*.*", "abcd.2A", true}, {"ABC*.*", "xabc.reg", false},
+      {"*.*", "open.reg", true},   {"*.*", "README", true},     {"*.*", ".", true},
+      {"ABC*.*", "abc", true},     {"ABC*.*", "abcd.2A", true}, {"ABC*.*", "xabc.reg", false},
       {"*.REG", "open.reg", true}, {"*.REG", "open.2a", false}, {"open.?A", "OPEN.3A", true},
-      {"[ab]*", "b.reg", true},   {"*;rm -rf*", "x", false},
+      {"[ab]*", "b.reg", true},    {"*;rm -rf*", "x", false},
   };
   for (const auto& c : cases)
     EXPECT_EQ(platform::nameMatchesMask(c.pattern, c.name), c.matches) << c.pattern << " " << c.name;

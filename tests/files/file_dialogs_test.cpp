@@ -10,10 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include "file_fixtures.h"
 #include "files/file_names.h"
 #include "files/files_entries.h"
 #include "files/tournament_file.h"
-#include "file_fixtures.h"
 #include "screen/dialogs.h"
 
 namespace vk::testing {
@@ -261,10 +261,14 @@ TEST(FileNames, SplitFileName) {
   const struct {
     const char *name, *stem, *tournament;
   } cases[] = {
-      {"OPEN.REG", "OPEN", "OPEN"},          {"open", "open", "open"},
-      {"C:\\TOURN\\OPEN.2A", "C:\\TOURN\\OPEN", "OPEN"}, {"tourn/open.reg", "tourn/open", "open"},
-      {"../open.reg", "../open", "open"},    {"a.b.c", "a", "a"},
-      {"dir/", "dir/", ""},                  {"", "", ""},
+      {"OPEN.REG", "OPEN", "OPEN"},
+      {"open", "open", "open"},
+      {"C:\\TOURN\\OPEN.2A", "C:\\TOURN\\OPEN", "OPEN"},
+      {"tourn/open.reg", "tourn/open", "open"},
+      {"../open.reg", "../open", "open"},
+      {"a.b.c", "a", "a"},
+      {"dir/", "dir/", ""},
+      {"", "", ""},
   };
   for (const auto& c : cases) {
     auto t = emptyTournament();
@@ -279,8 +283,8 @@ TEST(FileNames, DefaultExtension) {
     const char* name;
     int paired, completed;
     const char* extension;
-  } cases[] = {{"", 3, 2, ""}, {"open", 0, 0, ".reg"}, {"open", 3, 2, ".3A"}, {"open", 3, 3, ".3C"},
-               {"open", 12, 11, ".12A"}};
+  } cases[] = {
+      {"", 3, 2, ""}, {"open", 0, 0, ".reg"}, {"open", 3, 2, ".3A"}, {"open", 3, 3, ".3C"}, {"open", 12, 11, ".12A"}};
   for (const auto& c : cases) {
     auto t = emptyTournament();
     t->tournamentName = c.name;

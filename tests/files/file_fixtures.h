@@ -113,9 +113,7 @@ inline void writeFile(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
 }
 
-inline std::string readFile(const std::string& path) {
-  return platform::readWholeFile(path).value_or(std::string());
-}
+inline std::string readFile(const std::string& path) { return platform::readWholeFile(path).value_or(std::string()); }
 
 // Runs a test body inside a fresh directory, so that typed names are plain.
 class InFreshDirectory {

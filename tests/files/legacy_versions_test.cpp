@@ -2,8 +2,8 @@
 // 100-byte header (flags at 94..99), 191-byte records, shorter pairings.
 #include <gtest/gtest.h>
 
-#include "files/tournament_file.h"
 #include "file_fixtures.h"
+#include "files/tournament_file.h"
 
 namespace vk::testing {
 namespace {

@@ -82,9 +82,8 @@ TEST(OptionsProfile, ValuesAndKeyWordsByTable) {
 TEST(OptionsProfile, ABadNumberPutsEverythingBack) {
   TestSession ts;
   Options before = ts.s().opt();
-  ProfileOutcome out =
-      applyOptionsProfile("Lines per page = 72\r\nTournament title = x\r\nRating difference limit = abc\r\n",
-                          ts.s().opt(), ts.t());
+  ProfileOutcome out = applyOptionsProfile(
+      "Lines per page = 72\r\nTournament title = x\r\nRating difference limit = abc\r\n", ts.s().opt(), ts.t());
   EXPECT_FALSE(out.ok);
   EXPECT_EQ(out.errorLine, 3);
   EXPECT_EQ(ts.s().opt().linesPerPage, before.linesPerPage);
@@ -229,10 +228,14 @@ TEST(OptionsProfileWriter, NamePromptAndOverwriteQuestion) {
   struct Case {
     const char* keys;
     std::string message;
-  } cases[] = {{"S<Esc>", "Cancelled."},          {"S<Enter>", "Cancelled."},
-               {"O<Esc>", "Cancelled."},          {"Oabc<Esc>", "Cancelled."},
-               {"O<Enter>", "Cancelled."},        {"Omissing.pro<Enter>", "Cannot find missing.pro."},
-               {"Sold.pro<Enter>xn", "Cancelled."}, {"Sno/such/dir.pro<Enter>", "Error opening file."}};
+  } cases[] = {{"S<Esc>", "Cancelled."},
+               {"S<Enter>", "Cancelled."},
+               {"O<Esc>", "Cancelled."},
+               {"Oabc<Esc>", "Cancelled."},
+               {"O<Enter>", "Cancelled."},
+               {"Omissing.pro<Enter>", "Cannot find missing.pro."},
+               {"Sold.pro<Enter>xn", "Cancelled."},
+               {"Sno/such/dir.pro<Enter>", "Error opening file."}};
   std::ofstream("old.pro") << "kept\r\n";
   for (const Case& c : cases) {
     TestSession ts(c.keys);

@@ -9,9 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include "file_fixtures.h"
 #include "files/files_entries.h"
 #include "files/tournament_file.h"
-#include "file_fixtures.h"
 
 namespace vk::testing {
 namespace {
@@ -46,8 +46,7 @@ bool waitForFile(const std::string& path) {
 // A headless run registers two players, then waits; SIGTERM ends it.
 TEST(Rescue, TerminatedRunLeavesARescueFileThatRetrieves) {
   std::string dir = freshDirectory("rescue-e2e");
-  writeFile(dir + "/keys.txt",
-            "<Enter><F2>Ann<Down>1500<Down*5><C-End>Bob<Down>1400<Down*5><C-End><Esc><snap><hold>");
+  writeFile(dir + "/keys.txt", "<Enter><F2>Ann<Down>1500<Down*5><C-End>Bob<Down>1400<Down*5><C-End><Esc><snap><hold>");
   pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
@@ -81,8 +80,7 @@ TEST(Rescue, NextStartSaysWhereTheDataWent) {
   writeFile(dir + "/rescue.reg", files::encodeTournament(*emptyTournament()));
   writeFile(dir + "/.veskarot-rescue", "rescue.reg\n");
   RunResult r = runProgram("<Enter>", dir);
-  EXPECT_NE(r.screen.find("Unsaved data of the last run were saved to rescue.reg."), std::string::npos)
-      << r.screen;
+  EXPECT_NE(r.screen.find("Unsaved data of the last run were saved to rescue.reg."), std::string::npos) << r.screen;
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 // older version reads into, and what a damaged file is refused for.
 #include <gtest/gtest.h>
 
-#include "files/tournament_file.h"
 #include "file_fixtures.h"
+#include "files/tournament_file.h"
 
 namespace vk::testing {
 namespace {
@@ -44,8 +44,8 @@ TEST(TournamentFileBytes, FieldsSitAtTheirOffsets) {
   ASSERT_EQ(b.size(), 3691u + 4 * 269);
 
   EXPECT_EQ(b.substr(0, 3), std::string(3, '\x08'));
-  const int header[][2] = {{0, 4}, {2, 2}, {4, 1}, {6, 2}, {8, 1}, {10, 1}, {12, 2}, {14, 1}, {16, 1}, {18, 1},
-                           {20, 0x1234}, {22, 4}, {24, 0}, {422, 1}, {424, 2}, {426, 3}};
+  const int header[][2] = {{0, 4},  {2, 2},  {4, 1},       {6, 2},  {8, 1},  {10, 1},  {12, 2},  {14, 1},
+                           {16, 1}, {18, 1}, {20, 0x1234}, {22, 4}, {24, 0}, {422, 1}, {424, 2}, {426, 3}};
   for (const auto& [offset, value] : header) EXPECT_EQ(i16At(b, kHeader + std::size_t(offset)), value) << offset;
   const int flags[] = {0, 1, 1, 0, 1, 1, 1, 1};  // 480..487
   for (std::size_t i = 0; i < 8; ++i) EXPECT_EQ(u8At(b, kHeader + 480 + i), flags[i]) << 480 + i;
@@ -67,12 +67,12 @@ TEST(TournamentFileBytes, FieldsSitAtTheirOffsets) {
   EXPECT_EQ(u8At(b, first + 24), 1);  // forced pairing
   EXPECT_EQ(b.substr(first + 25, 9), std::string("\x08") + "12345678");
   EXPECT_EQ(b.substr(kRecords + 3 * 269 + 89, 4), std::string("\x03") + "RIV");
-  EXPECT_EQ(i16At(b, first + 36), -1);    // colour preference
-  EXPECT_EQ(i16At(b, first + 38), 1500);  // proposed opponent's rating
+  EXPECT_EQ(i16At(b, first + 36), -1);                                  // colour preference
+  EXPECT_EQ(i16At(b, first + 38), 1500);                                // proposed opponent's rating
   EXPECT_EQ(b.substr(first + 112, 3), std::string("\x00\x01\x01", 3));  // withdrawn, had bye, paired
   EXPECT_EQ(u8At(b, kRecords + 269 + 112), 1);
-  EXPECT_EQ(i16At(b, first + 34), 3);   // score
-  EXPECT_EQ(i16At(b, first + 40), 2);   // cumulative after round 1
+  EXPECT_EQ(i16At(b, first + 34), 3);    // score
+  EXPECT_EQ(i16At(b, first + 40), 2);    // cumulative after round 1
   EXPECT_EQ(u8At(b, first + 110), 171);  // the one-half sign
   EXPECT_EQ(u8At(b, first + 111), 1);
   // Round 1 of player 1 at 115: opponent 3 rated 1600, white, a win.
@@ -150,8 +150,8 @@ TEST(TournamentFileVersion, MarkerDecidesTheVersion) {
   const struct {
     std::string first;
     int version;
-  } cases[] = {{"\x08\x08\x08", 8}, {"\x64\x64\x64", 100}, {"\x02\x02\x02", 2}, {"\x01\x01\x01", 1},
-               {"\x08\x08\x07", 0}, {"\x09\x09\x09", 0}, {std::string(3, '\0'), 0}, {"\x08\x08", 0}};
+  } cases[] = {{"\x08\x08\x08", 8}, {"\x64\x64\x64", 100}, {"\x02\x02\x02", 2},       {"\x01\x01\x01", 1},
+               {"\x08\x08\x07", 0}, {"\x09\x09\x09", 0},   {std::string(3, '\0'), 0}, {"\x08\x08", 0}};
   for (const auto& c : cases) EXPECT_EQ(files::detectFormatVersion(c.first), c.version) << int(c.first[0]);
 }
 
@@ -226,7 +226,8 @@ TEST(TournamentFileRanks, RanksBeyondThePlayerCountLoad) {
       {"opponent 1000", [](Tournament& t) { t.at(3).round(2).opponent = 1000; }},
       {"negative opponent", [](Tournament& t) { t.at(1).round(1).opponent = -2; }},
       // An older version deleting the last-ranked bye holder kept his rank.
-      {"stale bye of rank 5", [](Tournament& t) {
+      {"stale bye of rank 5",
+       [](Tournament& t) {
          t.roundPairings[3] = {5, kByeMarker, 0};
          t.pairingCount = 3;
          t.byeList[1] = 5;

@@ -22,8 +22,11 @@ TEST(OptionsMenu, EscapeCancelsWithTheMenusOwnText) {
   struct Case {
     const char* keys;
     const char* message;
-  } cases[] = {{"<Esc>", "Cancelled"}, {"F<Esc>", "Cancelled."}, {"p<Esc>", "Cancelled."},
-               {"R<Esc>", "Cancelled."}, {"qz<Esc>", "Cancelled"}};
+  } cases[] = {{"<Esc>", "Cancelled"},
+               {"F<Esc>", "Cancelled."},
+               {"p<Esc>", "Cancelled."},
+               {"R<Esc>", "Cancelled."},
+               {"qz<Esc>", "Cancelled"}};
   for (const Case& c : cases) {
     TestSession ts(c.keys);
     runOptions(ts);
@@ -163,8 +166,10 @@ TEST(OptionsMenu, CrossTableSortTakesPAOrSAndEnterForP) {
     const char* keys;
     int sort;
     const char* message;
-  } cases[] = {{"FXA", 1, "Sorting alphabetically."}, {"FXs", 2, "Sorting by standings."},
-               {"FXqP", 0, "Sorting by pair number."}, {"FX<Enter>", 0, "Sorting by pair number."},
+  } cases[] = {{"FXA", 1, "Sorting alphabetically."},
+               {"FXs", 2, "Sorting by standings."},
+               {"FXqP", 0, "Sorting by pair number."},
+               {"FX<Enter>", 0, "Sorting by pair number."},
                {"FX<Esc>", 2, "Cancelled."}};
   for (const Case& c : cases) {
     TestSession ts(c.keys);

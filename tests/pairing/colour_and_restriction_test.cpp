@@ -13,7 +13,8 @@ TEST(ColourPreference, HistoriesCondenseToOneNumber) {
     const char* history;
     int expected;
   } cases[] = {
-      {"W", 3}, {"-", 0}, {"WBW", 4}, {"WW", 60}, {"BWWBB", -40}, {"W-", 4}, {"W-B", -1}, {"BBB", -90}, {"WBWW", 60}, {"WBBW", 1},
+      {"W", 3},  {"-", 0},    {"WBW", 4},   {"WW", 60},   {"BWWBB", -40},
+      {"W-", 4}, {"W-B", -1}, {"BBB", -90}, {"WBWW", 60}, {"WBBW", 1},
   };
   for (const Case& c : cases) {
     Field f;
@@ -30,14 +31,14 @@ TEST(ColourAllocation, TiesAndOppositeNeeds) {
     int prefA, prefB, scoreA, scoreB, ratingA, ratingB;
     bool aWhite;
   } cases[] = {
-      {0, 0, 0, 0, 1500, 1500, true},      // no needs: a takes white
-      {0, -3, 0, 0, 1500, 1500, false},    // b due white
-      {4, 0, 0, 0, 1500, 1500, false},     // a due black
-      {-3, 3, 0, 0, 1500, 1500, true},     // opposite needs
-      {-40, -40, 2, 2, 1500, 1500, true},  // equal: the one passed first is higher placed
-      {-40, -40, 2, 4, 1500, 1500, false}, // equal: the higher score takes the white both want
-      {40, 40, 2, 2, 1400, 1500, true},    // both due black, b higher rated takes black
-      {-4, -40, 0, 0, 1500, 1500, false},  // the stronger need takes white
+      {0, 0, 0, 0, 1500, 1500, true},       // no needs: a takes white
+      {0, -3, 0, 0, 1500, 1500, false},     // b due white
+      {4, 0, 0, 0, 1500, 1500, false},      // a due black
+      {-3, 3, 0, 0, 1500, 1500, true},      // opposite needs
+      {-40, -40, 2, 2, 1500, 1500, true},   // equal: the one passed first is higher placed
+      {-40, -40, 2, 4, 1500, 1500, false},  // equal: the higher score takes the white both want
+      {40, 40, 2, 2, 1400, 1500, true},     // both due black, b higher rated takes black
+      {-4, -40, 0, 0, 1500, 1500, false},   // the stronger need takes white
       {60, 4, 0, 0, 1500, 1500, false},
   };
   for (const Case& c : cases) {

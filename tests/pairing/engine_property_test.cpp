@@ -62,7 +62,8 @@ std::vector<std::string> brokenRules(const Tournament& t) {
   }
   for (int p = 1; p <= t.playerCount; ++p) {
     int expected = t.at(p).withdrawn ? 0 : 1;
-    if (appearances[std::size_t(p)] != expected) fail("appears " + std::to_string(appearances[std::size_t(p)]) + " times", p);
+    if (appearances[std::size_t(p)] != expected)
+      fail("appears " + std::to_string(appearances[std::size_t(p)]) + " times", p);
   }
   return broken;
 }

@@ -93,7 +93,11 @@ TEST(PairingDialog, CancelAfterAByeRestoresTheTournament) {
   auto byesBefore = t.byeList;
   int byeListNextBefore = t.byeListNext, byeCountBefore = t.byeCount;
   int scoreBefore = t.at(3).score;
-  ts.keys("nn" "n" "y3<Enter>Hy<Enter>" "n");
+  ts.keys(
+      "nn"
+      "n"
+      "y3<Enter>Hy<Enter>"
+      "n");
   pairing::makePairings(ts.s());
   EXPECT_EQ(ts.s().messageLine, "Pairings cancelled.");
   EXPECT_EQ(t.at(3).score, scoreBefore);
@@ -115,12 +119,12 @@ TEST(PairingDialog, CancelAfterAByeRestoresTheTournament) {
 
 TEST(PairingDialog, BackingOutBeforeAnythingWasAccepted) {
   const char* scripts[] = {
-      "<Esc>",                // automatic pairings?
-      "n<Esc>",               // board numbers?
-      "ny<Enter><Esc>",       // board assignments?
-      "nn<Esc>",              // any pairings?
-      "nnny<Enter>",          // an empty first bye entry
-      "nnnn<Esc>",            // ready?
+      "<Esc>",           // automatic pairings?
+      "n<Esc>",          // board numbers?
+      "ny<Enter><Esc>",  // board assignments?
+      "nn<Esc>",         // any pairings?
+      "nnny<Enter>",     // an empty first bye entry
+      "nnnn<Esc>",       // ready?
   };
   for (const char* keys : scripts) {
     TestSession ts(keys);

@@ -15,16 +15,16 @@ namespace vk::testing {
 
 struct FieldShape {
   int players = 40;
-  int clubs = 0;        // 0: no clubs
-  int teams = 0;        // 0: no team codes
+  int clubs = 0;          // 0: no clubs
+  int teams = 0;          // 0: no team codes
   int computerEvery = 0;  // every n-th player a computer, the next refuses them
   bool accelerated = false;
   bool doubleBlitz = false;
   bool teamPairings = false;
   bool clubSensitive = false;
-  int withdrawPerMille = 0;   // per round and player
-  int directorByes = 0;       // per round, at most
-  int directorPairs = 0;      // per round, at most
+  int withdrawPerMille = 0;  // per round and player
+  int directorByes = 0;      // per round, at most
+  int directorPairs = 0;     // per round, at most
 };
 
 inline std::unique_ptr<Tournament> makeField(const FieldShape& shape, std::mt19937& rng) {

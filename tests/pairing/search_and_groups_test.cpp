@@ -101,7 +101,8 @@ TEST(SwissSearch, DropKeepsATentativePartnerWithinTheRatingLimit) {
     Field f;
     int u1 = f.add("U1", 2000, 2), u2 = f.add("U2", 1900, 2), p = f.add("P", 1800, 2);
     int x1 = f.add("X1", 1700, 0), x2 = f.add("X2", c.ratingOfX2, 0), x3 = f.add("X3", 1500, 0);
-    f.colours(u1, "W"), f.colours(u2, "B"), f.colours(p, "W"), f.colours(x1, "W"), f.colours(x2, "B"), f.colours(x3, "B");
+    f.colours(u1, "W"), f.colours(u2, "B"), f.colours(p, "W"), f.colours(x1, "W"), f.colours(x2, "B"),
+        f.colours(x3, "B");
     f.met(p, x3, 1), f.met(u1, x2, 1), f.met(u2, x1, 1);
     f.completed(1);
     f.pair();

@@ -35,8 +35,7 @@ class PrinterTest : public ::testing::Test {
     setenv("PATH", dir_.c_str(), 1);  // only our stand-ins are found
   }
   void TearDown() override {
-    for (const auto& [name, value] : saved_)
-      value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
+    for (const auto& [name, value] : saved_) value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
     std::system(("rm -rf '" + dir_ + "'").c_str());
   }
   void script(const std::string& name, const std::string& body) {
@@ -66,7 +65,9 @@ TEST_F(PrinterTest, AFileNamedBySettingIsWrittenInUtf8WithCrLf) {
   EXPECT_TRUE(p->ready());
   ASSERT_TRUE(printJob(*p, "Board 1\n\xAB\f"));
   ASSERT_TRUE(printJob(*p, "two\n"));  // a second job follows the first
-  EXPECT_EQ(readFile(path), "Board 1\r\n\xC2\xBD\f" "two\r\n");
+  EXPECT_EQ(readFile(path),
+            "Board 1\r\n\xC2\xBD\f"
+            "two\r\n");
 }
 
 TEST_F(PrinterTest, NotReadyWhenTheSettingNamesNothingWritable) {

@@ -13,9 +13,9 @@ namespace {
 constexpr int kBlack = 0, kRed = 1, kGreen = 2, kYellow = 3, kBlue = 4, kMagenta = 5, kCyan = 6, kWhite = 7;
 
 TEST(TerminalColours, PcColoursBecomeTerminalColours) {
-  const int expected[16] = {kBlack, kBlue,     kGreen,     kCyan,     kRed,     kMagenta,     kYellow,     kWhite,
-                            kBlack + 8, kBlue + 8, kGreen + 8, kCyan + 8, kRed + 8, kMagenta + 8, kYellow + 8,
-                            kWhite + 8};
+  const int expected[16] = {kBlack,   kBlue,        kGreen,      kCyan,     kRed,       kMagenta,
+                            kYellow,  kWhite,       kBlack + 8,  kBlue + 8, kGreen + 8, kCyan + 8,
+                            kRed + 8, kMagenta + 8, kYellow + 8, kWhite + 8};
   for (int pc = 0; pc < 16; ++pc) EXPECT_EQ(terminalColour(pc), expected[pc]) << pc;
 }
 

@@ -64,7 +64,9 @@ TEST(KeyDecoder, TurnsTerminalInputIntoPcKeys) {
       {"vt220 Select is End", {code(KEY_SELECT)}, false, {ext(key::End)}},
       {"PgUp", {code(KEY_PPAGE)}, false, {ext(key::PgUp)}},
       {"PgDn", {code(KEY_NPAGE)}, false, {ext(key::PgDn)}},
-      {"arrows", {code(KEY_UP), code(KEY_DOWN), code(KEY_LEFT), code(KEY_RIGHT)}, false,
+      {"arrows",
+       {code(KEY_UP), code(KEY_DOWN), code(KEY_LEFT), code(KEY_RIGHT)},
+       false,
        {ext(key::Up), ext(key::Down), ext(key::Left), ext(key::Right)}},
       {"Ins and Del", {code(KEY_IC), code(KEY_DC)}, false, {ext(key::Ins), ext(key::Del)}},
       {"a resize is not a key", {code(KEY_RESIZE)}, false, {}},
@@ -113,8 +115,8 @@ TEST(KeyDecoder, EveryChordReachesItsTenKeys) {
 }
 
 TEST(KeyDecoder, ChordPrefixesAreNotKeysTheProgramUses) {
-  const std::set<int> used = {key::CtrlD, key::Backspace, key::Tab, key::LineFeed, key::Enter, key::CtrlW,
-                              key::Esc, kInterruptCode};
+  const std::set<int> used = {key::CtrlD, key::Backspace, key::Tab, key::LineFeed,
+                              key::Enter, key::CtrlW,     key::Esc, kInterruptCode};
   std::set<int> seen;
   for (const KeyChord& c : keyChords()) {
     EXPECT_EQ(used.count(c.prefix), 0u) << c.prefix;
@@ -138,9 +140,12 @@ TEST(KeyDecoder, ConsoleLayoutOfShiftedFunctionKeys) {
   KeyDecoder d;
   d.shiftedFunctionKeysFollowF10();
   const std::pair<int, std::vector<KeyPress>> cases[] = {
-      {KEY_F(1), {ext(key::F1)}},           {KEY_F(10), {ext(key::F10)}},
-      {KEY_F(11), {ext(key::ShiftF1)}},     {KEY_F(13), {ext(key::shiftFn(3))}},
-      {KEY_F(20), {ext(key::ShiftF10)}},    {KEY_F(21), {}},
+      {KEY_F(1), {ext(key::F1)}},
+      {KEY_F(10), {ext(key::F10)}},
+      {KEY_F(11), {ext(key::ShiftF1)}},
+      {KEY_F(13), {ext(key::shiftFn(3))}},
+      {KEY_F(20), {ext(key::ShiftF10)}},
+      {KEY_F(21), {}},
       {KEY_F(22), {}},
   };
   for (const auto& [c, expected] : cases) EXPECT_EQ(describe(d.feed(code(c))), describe(expected)) << c;
@@ -148,12 +153,15 @@ TEST(KeyDecoder, ConsoleLayoutOfShiftedFunctionKeys) {
 
 TEST(ExtraKeySequences, NameTheKeysTerminalsSend) {
   const std::pair<std::string, KeyPress> expected[] = {
-      {"\x1b[1;2P", ext(key::ShiftF1)},    {"\x1b[15;2~", ext(key::shiftFn(5))}, {"\x1b[21;2~", ext(key::ShiftF10)},
-      {"\x1b[1;5P", ext(key::CtrlF1)},     {"\x1b[1;5Q", ext(key::CtrlF2)},      {"\x1b[1;5F", ext(key::CtrlEnd)},
-      {"\x1b[4;5~", ext(key::CtrlEnd)},    {"\x1b[8^", ext(key::CtrlEnd)},       {"\x1bOP", ext(key::F1)},
-      {"\x1b[21~", ext(key::F10)},         {"\x1b[[A", ext(key::F1)},            {"\x1b[1~", ext(key::Home)},
-      {"\x1b[4~", ext(key::End)},          {"\x1b[H", ext(key::Home)},           {"\x1b[F", ext(key::End)},
-      {"\x1b[Z", ext(key::ShiftTab)},      {"\x1b[5~", ext(key::PgUp)},          {"\x1b[3~", ext(key::Del)},
+      {"\x1b[1;2P", ext(key::ShiftF1)},   {"\x1b[15;2~", ext(key::shiftFn(5))},
+      {"\x1b[21;2~", ext(key::ShiftF10)}, {"\x1b[1;5P", ext(key::CtrlF1)},
+      {"\x1b[1;5Q", ext(key::CtrlF2)},    {"\x1b[1;5F", ext(key::CtrlEnd)},
+      {"\x1b[4;5~", ext(key::CtrlEnd)},   {"\x1b[8^", ext(key::CtrlEnd)},
+      {"\x1bOP", ext(key::F1)},           {"\x1b[21~", ext(key::F10)},
+      {"\x1b[[A", ext(key::F1)},          {"\x1b[1~", ext(key::Home)},
+      {"\x1b[4~", ext(key::End)},         {"\x1b[H", ext(key::Home)},
+      {"\x1b[F", ext(key::End)},          {"\x1b[Z", ext(key::ShiftTab)},
+      {"\x1b[5~", ext(key::PgUp)},        {"\x1b[3~", ext(key::Del)},
   };
   for (const auto& [bytes, k] : expected) {
     bool found = false;

@@ -43,10 +43,8 @@ enum class Which { Standings, TeamTotals, CrossTable };
 std::string dumpListing(TestSession& ts, Which which, const std::string& name) {
   std::string dir = freshDirectory("pages-" + name);
   output::ReportFile out = dumpFile(dir, name);
-  if (which == Which::CrossTable)
-    reports::dumpCrossTable(ts.s(), out);
-  else
-    reports::standingsRequest(ts.s(), &out);
+  if (which == Which::CrossTable) reports::dumpCrossTable(ts.s(), out);
+  else reports::standingsRequest(ts.s(), &out);
   return readWholeFile(dir + "/" + name);
 }
 
@@ -173,10 +171,8 @@ TEST(ScreenPaging, StandingsAndCrossTableWrapTeamTotalsDoNot) {
     std::vector<Game> games;
     for (int g = 1; g <= players / 2; ++g) games.push_back({g, g + players / 2, 'W'});
     playRound(t, games);
-    if (c.which == Which::CrossTable)
-      EXPECT_THROW(reports::showCrossTable(ts.s()), platform::EndOfKeys);
-    else
-      EXPECT_THROW(reports::standingsRequest(ts.s(), nullptr), platform::EndOfKeys);
+    if (c.which == Which::CrossTable) EXPECT_THROW(reports::showCrossTable(ts.s()), platform::EndOfKeys);
+    else EXPECT_THROW(reports::standingsRequest(ts.s(), nullptr), platform::EndOfKeys);
     // The team rows stand just inside the frame's left side.
     std::string row = ts.row(c.row);
     std::string start = c.which == Which::TeamTotals ? std::string("\u2502") + c.starts : c.starts;

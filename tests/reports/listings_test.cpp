@@ -74,10 +74,8 @@ void blitzMarathon(Tournament& t) {
   addPlayer(t, "Dmitri Dorn", 1700);
   const char results[] = "$&WDL$&W";
   for (int r = 0; r < 8; ++r) {
-    if (r % 2 == 0)
-      playRound(t, {{1, 2, results[r]}, {3, 4, '$'}});
-    else
-      playRound(t, {{1, 3, results[r]}, {2, 4, 'D'}});
+    if (r % 2 == 0) playRound(t, {{1, 2, results[r]}, {3, 4, '$'}});
+    else playRound(t, {{1, 3, results[r]}, {2, 4, 'D'}});
   }
 }
 

@@ -289,8 +289,7 @@ TEST(PairingCards, SpacingOfAnAllPlayersSeries) {
 TEST(PairingCards, RowsBeyondTheRoundsAreBlankAndZeroRowsLeaveTheBox) {
   TestSession ts;
   springOpen(ts.t());
-  std::string text =
-      readWholeFile(dumpToFile(ts, "card-rows.txt", "I1<Enter>16<Enter>", reports::dumpPairingCards));
+  std::string text = readWholeFile(dumpToFile(ts, "card-rows.txt", "I1<Enter>16<Enter>", reports::dumpPairingCards));
   EXPECT_NE(text.find("│16 │   │   │   │    │     ││   │   │\n"), std::string::npos) << text;
   EXPECT_NE(text.find("│ 2 │   │ X │  6│ 0.0│  0.0││   │   │\n"), std::string::npos) << text;
   TestSession empty;

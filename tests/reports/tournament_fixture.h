@@ -25,8 +25,12 @@ inline int codePoints(char code, bool doubleBlitz) {
   switch (code) {
     case '$': return 4;
     case '&': return 3;
-    case 'W': case 'X': case 'B': return doubleBlitz && code != 'W' ? 4 : 2;
-    case 'D': case 'Z': case 'H': return doubleBlitz && code != 'D' ? 3 : 1;
+    case 'W':
+    case 'X':
+    case 'B': return doubleBlitz && code != 'W' ? 4 : 2;
+    case 'D':
+    case 'Z':
+    case 'H': return doubleBlitz && code != 'D' ? 3 : 1;
     default: return 0;
   }
 }
@@ -135,10 +139,8 @@ inline void playRound(Tournament& t, const std::vector<Game>& games, const std::
   pairRound(t, games, byes, byePoints);
   bool all = true;
   for (const Game& g : games) {
-    if (g.result)
-      recordGame(t, g);
-    else
-      all = false;
+    if (g.result) recordGame(t, g);
+    else all = false;
   }
   if (all) {
     t.roundsCompleted = t.roundsPaired;

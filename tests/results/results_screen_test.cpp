@@ -58,9 +58,9 @@ TEST(ResultEntry, DoubleBlitzKeys) {
     char codeA, codeB, markA, markB;
   };
   const Case cases[] = {
-      {"W", 2, 2, 'W', 'W', '1', '1'},   {"<C-D>", 3, 1, '&', 'D', '&', kHalf},
+      {"W", 2, 2, 'W', 'W', '1', '1'},     {"<C-D>", 3, 1, '&', 'D', '&', kHalf},
       {"<C-W>", 4, 0, '$', 'L', '2', '0'}, {"D", 1, 3, 'D', '&', kHalf, '&'},
-      {"L", 0, 4, 'L', '$', '0', '2'},   {"<Right><C-W>", 0, 4, 'L', '$', '0', '2'},
+      {"L", 0, 4, 'L', '$', '0', '2'},     {"<Right><C-W>", 0, 4, 'L', '$', '0', '2'},
   };
   for (const Case& c : cases) {
     TestSession ts(std::string(c.keys) + "<Esc>");
@@ -189,9 +189,7 @@ TEST(Switch, MovesTheByeAndItsPoints) {
 }
 
 // Runs the screen until the script runs out, leaving the screen as drawn.
-void runUntilKeysEnd(TestSession& ts) {
-  EXPECT_THROW(results::showResultsScreen(ts.s()), platform::EndOfKeys);
-}
+void runUntilKeysEnd(TestSession& ts) { EXPECT_THROW(results::showResultsScreen(ts.s()), platform::EndOfKeys); }
 
 TEST(Screen, ShowsRowsHeaderAndLegend) {
   TestSession ts;

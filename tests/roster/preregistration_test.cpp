@@ -13,7 +13,8 @@
 namespace vk::roster {
 namespace {
 
-std::string entry(const std::string& name, const std::string& rating, const std::string& rest = "\r\n\r\n\r\n\r\n\r\n") {
+std::string entry(const std::string& name, const std::string& rating,
+                  const std::string& rest = "\r\n\r\n\r\n\r\n\r\n") {
   return name + "\r\n" + rating + "\r\n" + rest;
 }
 
@@ -67,7 +68,9 @@ TEST(PreRegistrationReader, TruncatedFiles) {
   EXPECT_EQ(readPreRegistration(entry("A", "1500") + "Last").players.size(), 1u);
   const PreRegistration cut = readPreRegistration("A\n1500\nB\n1400");
   ASSERT_EQ(cut.players.size(), 1u);
-  const PreRegistration cut2 = readPreRegistration(entry("A", "1500") + "B\r\n1400\r\n\x1a" "C\r\n1300\r\n");
+  const PreRegistration cut2 = readPreRegistration(entry("A", "1500") +
+                                                   "B\r\n1400\r\n\x1a"
+                                                   "C\r\n1300\r\n");
   ASSERT_EQ(cut2.players.size(), 2u);
   EXPECT_EQ(cut2.players[1].memberId, "        ");
   EXPECT_EQ(cut2.players[1].teamCode, "   ");

@@ -25,9 +25,9 @@ TEST(Registration, RatingFieldCases) {
     int rating;
     int status;
   } cases[] = {
-      {"unr.", "", 0, 0},   {"", "", 0, 0},       {"-900", "", 900, 10}, {"-900", "n", 900, 11},
-      {"-900", "C", 900, 12}, {"-0", "", 0, 0},   {"4000", "y", 4000, 0}, {"-4000", "", 4000, 10},
-      {"18 0", "", 0, 0},   {" 1500", "N", 1500, 1}, {"abc", "", 0, 0},  // letters outside the set are not typed
+      {"unr.", "", 0, 0},     {"", "", 0, 0},          {"-900", "", 900, 10},  {"-900", "n", 900, 11},
+      {"-900", "C", 900, 12}, {"-0", "", 0, 0},        {"4000", "y", 4000, 0}, {"-4000", "", 4000, 10},
+      {"18 0", "", 0, 0},     {" 1500", "N", 1500, 1}, {"abc", "", 0, 0},  // letters outside the set are not typed
   };
   for (const Case& c : cases) {
     TestSession ts(form("Player", c.typed, c.flag) + "<Esc>");

@@ -88,8 +88,8 @@ TEST(Revise, RatingMovesAndEstimates) {
     int rating;
     int status;
   } cases[] = {
-      {"3<Enter><Down>800<C-End>", 2, 800, 0},   // raised to 800: in front of the other 800
-      {"1<Enter><Down>500<C-End>", 4, 500, 0},   // lowered below everybody: last
+      {"3<Enter><Down>800<C-End>", 2, 800, 0},      // raised to 800: in front of the other 800
+      {"1<Enter><Down>500<C-End>", 4, 500, 0},      // lowered below everybody: last
       {"3<Enter><Down><Ins>-<C-End>", 3, 700, 10},  // only the sign: an estimate, no move
       {"3<Enter><Down>-<C-End>", 4, 0, 0},          // "-" over the first digit gives -00, unrated
   };

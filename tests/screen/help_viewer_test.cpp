@@ -40,14 +40,17 @@ TEST(HelpViewer, PagesWrapBetweenTheFirstAndTheTwentyFirst) {
   ASSERT_EQ(v.snaps.size(), 7u);
   const char* pages[] = {"1", "2", "3", "21", "1", "21", "1"};
   for (std::size_t i = 0; i < 7; ++i)
-    EXPECT_EQ(statusOf(v.snaps[i]).substr(0, 80).find("  ---Page " + std::string(pages[i]) + "---            PgUp/PgDn"
-                                                      "   Home = Top   End = Bottom   ESC = Quit"),
+    EXPECT_EQ(statusOf(v.snaps[i])
+                  .substr(0, 80)
+                  .find("  ---Page " + std::string(pages[i]) +
+                        "---            PgUp/PgDn"
+                        "   Home = Top   End = Bottom   ESC = Quit"),
               0u)
         << i;
   EXPECT_EQ(firstLineOf(v.snaps[0]).substr(0, 10), "line 1....");
   EXPECT_EQ(v.snaps[0].substr(160, 10), "line 24...");  // row 24 is the page's last line
   EXPECT_EQ(firstLineOf(v.snaps[1]).substr(0, 10), "line 25...");
-  EXPECT_EQ(v.snaps[1].substr(160, 10), "          ");  // a 30-line document: 6 lines on page 2
+  EXPECT_EQ(v.snaps[1].substr(160, 10), "          ");       // a 30-line document: 6 lines on page 2
   EXPECT_EQ(firstLineOf(v.snaps[3]), std::string(80, ' '));  // page 21 of a short document is empty
 }
 

@@ -48,28 +48,23 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"WithoutReplaceTheKeyIsAppended", "abc", false, 20, none, none, "d<Enter>", "abcd", false},
         EditCase{"FullValueReplacedOnType", "abcde", true, 5, none, none, "x<Enter>", "x", false},
         EditCase{"FullValueRefusesAnAppendedKey", "abcde", false, 5, none, none, "x<Enter>", "abcde", false},
-        EditCase{"RefusedCharacterAlsoAsFirstKey", "abc", true, 64, none, fileNameRefusedChars, "*<Enter>",
-                 "abc", false},
-        EditCase{"InsertModeWithFullValueRefusesAll", "abc", false, 3, none, none, "<Home><Ins>x<Enter>", "abc",
+        EditCase{"RefusedCharacterAlsoAsFirstKey", "abc", true, 64, none, fileNameRefusedChars, "*<Enter>", "abc",
                  false},
+        EditCase{"InsertModeWithFullValueRefusesAll", "abc", false, 3, none, none, "<Home><Ins>x<Enter>", "abc", false},
         EditCase{"OverwriteReplacesInAFullValue", "abc", false, 3, none, none, "<Home>x<Enter>", "xbc", false},
         EditCase{"InsertModeInserts", "abc", false, 5, none, none, "<Home><Ins>xy<Enter>", "xyabc", false},
-        EditCase{"BackspaceOnTheFirstPositionDoesNothing", "abc", false, 5, none, none,
-                 "<Home><Right><BS><BS><Enter>", "bc", false},
-        EditCase{"HomeThenDelRemovesTheFirstCharacter", "abc", false, 5, none, none, "<Home><Del><Enter>", "bc",
-                 false},
-        EditCase{"BackspaceRemovesTheLastCharacter", "abc", false, 5, none, none, "<BS><BS>z<Enter>", "az",
-                 false},
+        EditCase{"BackspaceOnTheFirstPositionDoesNothing", "abc", false, 5, none, none, "<Home><Right><BS><BS><Enter>",
+                 "bc", false},
+        EditCase{"HomeThenDelRemovesTheFirstCharacter", "abc", false, 5, none, none, "<Home><Del><Enter>", "bc", false},
+        EditCase{"BackspaceRemovesTheLastCharacter", "abc", false, 5, none, none, "<BS><BS>z<Enter>", "az", false},
         EditCase{"AllowedCharactersOnly", "", false, 4, digitChars, none, "1a2<Space>3<Enter>", "123", false},
         EditCase{"EnterAsTheInitialValueCancelsAtOnce", "\r", false, 4, digitChars, none, "", "", true},
         EditCase{"EscAsTheInitialValueCancelsAtOnce", "\x1b", false, 4, digitChars, none, "", "", true},
         EditCase{"EscKeepsWhatWasTyped", "a", false, 10, none, none, "bc<Esc>", "abc", true},
-        EditCase{"EndAndLeftMoveTheCursor", "abcd", false, 10, none, none, "<Home><End><Left>x<Enter>", "abcx",
-                 false},
-        EditCase{"TabAndFunctionKeysAreIgnored", "ab", false, 10, none, none, "<Tab><F3>c<Enter>", "abc",
-                 false},
-        EditCase{"AnOverlongInitialValueIsCutOnEnter", "abcdefgh", false, 5, none, none, "<Left><Enter>",
-                 "abcde", false}),
+        EditCase{"EndAndLeftMoveTheCursor", "abcd", false, 10, none, none, "<Home><End><Left>x<Enter>", "abcx", false},
+        EditCase{"TabAndFunctionKeysAreIgnored", "ab", false, 10, none, none, "<Tab><F3>c<Enter>", "abc", false},
+        EditCase{"AnOverlongInitialValueIsCutOnEnter", "abcdefgh", false, 5, none, none, "<Left><Enter>", "abcde",
+                 false}),
     [](const ::testing::TestParamInfo<EditCase>& i) { return std::string(i.param.name); });
 
 TEST(ParseWholeNumber, AcceptsLeadingBlanksAndASignOnly) {
@@ -77,8 +72,8 @@ TEST(ParseWholeNumber, AcceptsLeadingBlanksAndASignOnly) {
     const char* text;
     bool ok;
     long value;
-  } cases[] = {{"12", true, 12}, {"  12", true, 12}, {"-900", true, -900}, {"-0", true, 0},
-               {"12 ", false, 0}, {"1 2", false, 0}, {"unr.", false, 0}, {"", false, 0}, {"-", false, 0}};
+  } cases[] = {{"12", true, 12},  {"  12", true, 12}, {"-900", true, -900}, {"-0", true, 0}, {"12 ", false, 0},
+               {"1 2", false, 0}, {"unr.", false, 0}, {"", false, 0},       {"-", false, 0}};
   for (const Case& c : cases) {
     long v = 0;
     EXPECT_EQ(parseWholeNumber(c.text, v), c.ok) << c.text;

@@ -71,8 +71,8 @@ TEST(UpdateRoundComplete, CountsEveryActivePlayerOfTheRound) {
     int results, byes, withdrawn, late, reentered;
     bool complete;
   } cases[] = {
-      {2, 0, 0, 0, 0, false}, {3, 0, 0, 0, 0, true},  {2, 1, 1, 0, 0, true},
-      {2, 1, 0, 0, 0, false}, {2, 0, 0, 2, 0, true},  {3, 0, 1, 0, 1, true}, {2, 0, 1, 0, 1, false},
+      {2, 0, 0, 0, 0, false}, {3, 0, 0, 0, 0, true}, {2, 1, 1, 0, 0, true},  {2, 1, 0, 0, 0, false},
+      {2, 0, 0, 2, 0, true},  {3, 0, 1, 0, 1, true}, {2, 0, 1, 0, 1, false},
   };
   for (const Case& c : cases) {
     t->resultsEntered = std::int16_t(c.results);

@@ -19,9 +19,7 @@ TestSession::TestSession(std::string_view keys, std::string printerPath)
   session_->con().setHeadless(true);
 }
 
-void TestSession::keys(std::string_view script) {
-  keys_.append(platform::ScriptKeySource::fromText(script));
-}
+void TestSession::keys(std::string_view script) { keys_.append(platform::ScriptKeySource::fromText(script)); }
 
 std::string TestSession::row(int r) const {
   std::string text = platform::cp437ToUtf8(session_->con().rowText(r));
@@ -68,8 +66,7 @@ RunResult runProgram(const std::string& keys, const std::string& workDir, const 
   std::ofstream(keyFile) << keys;
   // A test never reaches a real printer: the printer is a file beside the script.
   std::string cmd = "cd '" + workDir + "' && VESKAROT_PRINTER='" + workDir + "/printer.out' " + env + " '" +
-                    VESKAROT_BINARY + "' --keys '" + keyFile +
-                    "' --screen-out '" + screenFile + "'";
+                    VESKAROT_BINARY + "' --keys '" + keyFile + "' --screen-out '" + screenFile + "'";
   int status = std::system(cmd.c_str());
   RunResult r{WIFEXITED(status) ? WEXITSTATUS(status) : -1, {}};
   std::ifstream in(screenFile);

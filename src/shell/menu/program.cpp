@@ -98,8 +98,7 @@ int parseArguments(int argc, char** argv, Arguments& a) {
     }
     if (arg == "--seed" || arg == "--keys" || arg == "--screen-out")
       std::fprintf(stderr, "veskarot: %s needs a value\n", arg.c_str());
-    else
-      std::fprintf(stderr, "veskarot: unknown option %s (try --help)\n", arg.c_str());
+    else std::fprintf(stderr, "veskarot: unknown option %s (try --help)\n", arg.c_str());
     return 2;
   }
   if (!a.screenOut.empty() && a.keysFile.empty()) {
@@ -142,9 +141,7 @@ int runSession(Session& s, const Arguments& a) {
   return 0;
 }
 
-std::uint32_t seedFor(const Arguments& a) {
-  return a.haveSeed ? a.seed : std::random_device{}();
-}
+std::uint32_t seedFor(const Arguments& a) { return a.haveSeed ? a.seed : std::random_device{}(); }
 
 }  // namespace
 

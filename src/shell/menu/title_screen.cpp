@@ -33,8 +33,8 @@ bool showTitleScreen(Session& s) {
   con.hideCursor();
   con.delay(2000);
   con.clearScreen();
-  con.writeAt(1, 24, "                You have space for approximately " + std::to_string(playerCapacity()) +
-                         " players.");
+  con.writeAt(1, 24,
+              "                You have space for approximately " + std::to_string(playerCapacity()) + " players.");
   drawFrame(con, 5, 3, 75, 21, kSingleFrame);
   con.setRegion(Region{6, 4, 74, 21});
   const char* notice[] = {
