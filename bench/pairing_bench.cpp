@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "../tests/pairing/random_tournament.h"
+#include "testkit/random_tournament.h"
 
 namespace {
 

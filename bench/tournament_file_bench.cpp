@@ -8,8 +8,8 @@
 
 #include "files/tournament_file.h"
 #include "platform/file_system.h"
-#include "shell/ranks.h"
-#include "shell/tournament.h"
+#include "model/ranks.h"
+#include "model/tournament.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "roster/preregistration.h"
+#include "files/preregistration.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const vk::roster::PreRegistration read =
-      vk::roster::readPreRegistration(std::string_view(reinterpret_cast<const char*>(data), size));
+  const vk::files::PreRegistration read =
+      vk::files::readPreRegistration(std::string_view(reinterpret_cast<const char*>(data), size));
   if (read.players.size() > std::size_t(vk::kMaxPlayers)) std::abort();
   if (read.badRatingEntry != 0 && !read.players.empty()) std::abort();
   for (const vk::PlayerRecord& p : read.players)

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "files/tournament_file.h"
-#include "shell/tournament.h"
+#include "model/tournament.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static auto t = std::make_unique<vk::Tournament>();

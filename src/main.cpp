@@ -1,5 +1,5 @@
 // Veskarot: a tournament director for chess tournaments under the Swiss system.
 
-#include "shell/menu/program.h"
+#include "program/program.h"
 
 int main(int argc, char** argv) { return vk::runProgram(argc, argv); }

@@ -2,8 +2,7 @@
 
 #include <optional>
 
-#include "screen/line_editor.h"
-#include "shell/player_text.h"
+#include "model/player_text.h"
 
 namespace vk::files {
 
@@ -36,7 +35,7 @@ std::string cut(const std::string& text, std::size_t n) { return text.substr(0, 
 std::optional<std::int16_t> readRating(std::string line) {
   while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.pop_back();
   long value = 0;
-  if (!screen::parseWholeNumber(line, value) || value < -32767 || value > 32767) return std::nullopt;
+  if (!parseWholeNumber(line, value) || value < -32767 || value > 32767) return std::nullopt;
   return std::int16_t(value);
 }
 

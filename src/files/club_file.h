@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/session.h"
+#include "model/club_list.h"
 
 namespace vk::files {
 

@@ -21,6 +21,4 @@ void splitFileName(Tournament& t, const std::string& name) {
   t.tournamentName = cut == std::string::npos ? t.fileStem : t.fileStem.substr(cut + 1);
 }
 
-void rememberFileName(Session& s, const std::string& name) { s.recentFiles.remember(name); }
-
 }  // namespace vk::files

@@ -1,14 +1,13 @@
 #pragma once
 // Names around the tournament file: the proposed extension, the tournament
-// name derived from a file name, and the recently used names.
+// name derived from a file name.
 #include <string>
 
-#include "screen/line_editor.h"
-#include "shell/session.h"
+#include "model/tournament.h"
 
 namespace vk::files {
 
-constexpr int kMaxFileName = screen::kFileNameLength;
+constexpr int kMaxFileName = 64;
 
 // ".reg" before round 1 is paired, then "." + round + "A" (adjourned or in
 // progress) or "C" (complete); empty for an unnamed tournament.
@@ -17,7 +16,5 @@ std::string defaultExtension(const Tournament& t);
 // `fileStem` := the name up to its first point; `tournamentName` := the
 // part of the stem after its last "\" or "/".
 void splitFileName(Tournament& t, const std::string& name);
-
-void rememberFileName(Session& s, const std::string& name);
 
 }  // namespace vk::files

@@ -1,11 +1,10 @@
 #include "files/options_profile.h"
 
-#include <array>
+#include "model/player_text.h"
 
-#include "platform/cp437.h"
-#include "platform/file_system.h"
-#include "screen/dialogs.h"
-#include "screen/line_editor.h"
+#include <array>
+#include <vector>
+
 
 namespace vk::files {
 
@@ -46,7 +45,7 @@ bool firstWordNumber(std::string_view value, long& out) {
   std::size_t start = value.find_first_not_of(' ');
   if (start == std::string_view::npos) return false;
   std::size_t end = value.find(' ', start);
-  return screen::parseWholeNumber(value.substr(start, end - start), out);
+  return parseWholeNumber(value.substr(start, end - start), out);
 }
 
 std::string trimmed(std::string_view v) {
@@ -59,23 +58,22 @@ std::string trimmed(std::string_view v) {
 bool contains(std::string_view v, std::string_view what) { return v.find(what) != std::string_view::npos; }
 
 std::int16_t* colourValue(Options& o, int key) {
-  using namespace screen;
   switch (key) {
-    case 9: return &o.colours.of(normal).foreground;
-    case 10: return &o.colours.of(normal).background;
-    case 11: return &o.colours.of(highlighted).foreground;
-    case 12: return &o.colours.of(highlighted).background;
-    case 13: return &o.colours.of(header).foreground;
-    case 14: return &o.colours.of(header).background;
-    case 15: return &o.colours.of(warning).foreground;
-    case 16: return &o.colours.of(warning).background;
+    case 9: return &o.colours.of(ColourRole::normal).foreground;
+    case 10: return &o.colours.of(ColourRole::normal).background;
+    case 11: return &o.colours.of(ColourRole::highlighted).foreground;
+    case 12: return &o.colours.of(ColourRole::highlighted).background;
+    case 13: return &o.colours.of(ColourRole::header).foreground;
+    case 14: return &o.colours.of(ColourRole::header).background;
+    case 15: return &o.colours.of(ColourRole::warning).foreground;
+    case 16: return &o.colours.of(ColourRole::warning).background;
     default: return nullptr;
   }
 }
 
 // Returns false when the line is the error line.
 bool applyLine(std::string line, Options& o, Tournament& t, ProfileOutcome& out) {
-  line = screen::upperCase(line);
+  line = upperCase(line);
   line.resize(80, ' ');
   std::size_t eq = line.find('=');
   std::string_view label = std::string_view(line).substr(0, eq);
@@ -114,6 +112,47 @@ bool applyLine(std::string line, Options& o, Tournament& t, ProfileOutcome& out)
   }
 }
 
+
+const char* onOff(bool on) { return on ? "ON" : "OFF"; }
+
+const char* byeValueText(int v) { return v == 0 ? "0" : v == 1 ? "1/2" : "1"; }
+
+const char* strictnessText(int v) { return v == 0 ? "RELAXED" : v == 1 ? "MEDIUM" : "STRICT"; }
+
+const char* crossTableSortText(int v) { return v == 1 ? "ALPHA" : v == 2 ? "RANK" : "PAIR"; }
+
+struct ProfileLine {
+  const char* label;
+  std::string value;
+};
+
+std::vector<ProfileLine> profileLines(const Options& o, const Tournament& t) {
+  const ColourSettings& c = o.colours;
+  auto n = [](int v) { return std::to_string(v); };
+  return {
+      {"Rating difference limit = ", n(o.ratingDifferenceLimit)},
+      {"Default bye value = ", byeValueText(o.defaultByeValue)},
+      {"Bye strictness = ", strictnessText(o.byeStrictness)},
+      {"Cross table lines = ", onOff(o.crossTableLines)},
+      {"Extra spacing = ", onOff(o.extraSpacing)},
+      {"Numbering mode = ", std::string(o.pairNumbering ? "PAIR" : "RANK") + " NUMBERS"},
+      {"Auto-resort mode = ", onOff(o.autoResort)},
+      {"Tournament title = ", std::string(t.title.view())},
+      {"Time controls = ", std::string(t.timeControls.view())},
+      {"Page ejection = ", onOff(o.pageEject)},
+      {"Lines per page = ", n(o.linesPerPage)},
+      {"Cross table sort = ", crossTableSortText(o.crossTableSort)},
+      {"Normal text color = ", n(c.of(ColourRole::normal).foreground)},
+      {"Normal background color = ", n(c.of(ColourRole::normal).background)},
+      {"Highlighted text color = ", n(c.of(ColourRole::highlighted).foreground)},
+      {"Highlighted background color = ", n(c.of(ColourRole::highlighted).background)},
+      {"Header text color = ", n(c.of(ColourRole::header).foreground)},
+      {"Header background color = ", n(c.of(ColourRole::header).background)},
+      {"Warning text color = ", n(c.of(ColourRole::warning).foreground)},
+      {"Warning background color = ", n(c.of(ColourRole::warning).background)},
+  };
+}
+
 }  // namespace
 
 ProfileOutcome applyOptionsProfile(std::string_view text, Options& options, Tournament& t) {
@@ -140,22 +179,10 @@ ProfileOutcome applyOptionsProfile(std::string_view text, Options& options, Tour
   return out;
 }
 
-bool readOptionsProfile(Session& s, const std::string& name, bool atStartUp) {
-  if (!platform::fileExists(name)) {
-    if (!atStartUp) s.messageLine = "Cannot find " + name + ".";
-    return false;
-  }
-  auto bytes = platform::readWholeFile(name);
-  if (!bytes) {
-    s.messageLine = "Error opening file.";
-    return false;
-  }
-  ProfileOutcome out = applyOptionsProfile(platform::textFileToCp437(*bytes), s.opt(), s.t());
-  s.messageLine =
-      out.ok ? "Profile file read in." : "Error reading profile at line " + std::to_string(out.errorLine) + ".";
-  return out.coloursChanged;
+std::string optionsProfileText(const Options& options, const Tournament& t) {
+  std::string text;
+  for (const ProfileLine& line : profileLines(options, t)) text += line.label + line.value + "\r\n";
+  return text;
 }
-
-void readStartupProfile(Session& s) { readOptionsProfile(s, kStartupProfileName, true); }
 
 }  // namespace vk::files

@@ -4,7 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "shell/session.h"
+#include "model/options.h"
+#include "model/tournament.h"
 
 namespace vk::files {
 
@@ -20,19 +21,7 @@ struct ProfileOutcome {
 // time controls; on an error line everything is left as it was.
 ProfileOutcome applyOptionsProfile(std::string_view text, Options& options, Tournament& t);
 
-// Reads a profile file; the message line tells the outcome. At start-up a
-// missing file is silently skipped. Returns true when a line changed one of
-// the normal, highlighted or header colours, so the caller redraws.
-bool readOptionsProfile(Session& s, const std::string& name, bool atStartUp);
-
-// The profile name prompt; an ESC or an empty name gives "" with the message
-// line "Cancelled.".
-std::string askProfileName(Session& s);
-
 // The 20 lines the writer produces, CR LF after each, in code page 437.
 std::string optionsProfileText(const Options& options, const Tournament& t);
-
-// Asks for a name and writes the current options to it.
-void writeOptionsProfile(Session& s);
 
 }  // namespace vk::files

@@ -6,8 +6,8 @@
 
 #include "files/byte_span.h"
 #include "files/tournament_file.h"
-#include "shell/pstring.h"
-#include "shell/tournament.h"
+#include "model/pstring.h"
+#include "model/tournament.h"
 
 namespace vk::files {
 

@@ -4,7 +4,8 @@
 
 #include <cstdio>
 
-#include "files/files_entries.h"
+#include "files/rescue.h"
+
 #include "files/tournament_file.h"
 #include "platform/file_system.h"
 
@@ -31,22 +32,22 @@ std::string freeRescueName() {
 
 }  // namespace
 
-std::string rescueUnsavedData(Session& s) {
+std::string rescueUnsavedData(const Tournament& t) {
   std::string name = freeRescueName();
   if (name.empty()) return {};
-  if (platform::writeFileAtomically(name, encodeTournament(s.t())) != platform::WriteResult::Ok) return {};
+  if (platform::writeFileAtomically(name, encodeTournament(t)) != platform::WriteResult::Ok) return {};
   // Without the marker the file is still there; the next start just cannot say so.
   platform::writeFileAtomically(kMarkerFile, name + "\n");
   return name;
 }
 
-void announceRescueFile(Session& s) {
+std::string takeRescueMarker() {
   std::optional<std::string> marker = platform::readWholeFile(kMarkerFile);
-  if (!marker) return;
+  if (!marker) return {};
   std::string name = marker->substr(0, marker->find('\n'));
-  if (!name.empty() && name.size() <= 64 && platform::fileExists(name))
-    s.messageLine = "Unsaved data of the last run were saved to " + name + ".";
   std::remove(kMarkerFile);
+  if (!name.empty() && name.size() <= 64 && platform::fileExists(name)) return name;
+  return {};
 }
 
 }  // namespace vk::files

@@ -1,7 +1,7 @@
 #include "files/tournament_file.h"
 
 #include "files/record_codec.h"
-#include "shell/ranks.h"
+#include "model/ranks.h"
 
 namespace vk::files {
 

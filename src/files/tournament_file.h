@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/tournament.h"
+#include "model/tournament.h"
 
 namespace vk::files {
 

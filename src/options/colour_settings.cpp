@@ -18,7 +18,7 @@ void drawColourLine(Session& s, int role, int& previousRole, bool selected, bool
   previousRole = role;
   const ColourPair& pair = s.opt().colours.of(ColourRole(role));
   con.gotoXY(1, role);
-  con.selectColourRole(role);
+  con.selectColourRole(ColourRole(role));
   con.write(selected ? "--> " : "    ");
   con.write(std::string(kRoleLabels[role - 1]) + std::to_string(pair.foreground) + " on color " +
             std::to_string(pair.background));
@@ -85,8 +85,6 @@ void colourSettingsScreen(Session& s) {
   }
   s.con().selectColourRole(normal);
   s.con().setRegion(regions::fullScreen);
-  // The main menu's saved screen holds the old colours.
-  s.menu.coloursChanged = true;
 }
 
 }  // namespace vk::options

@@ -40,11 +40,11 @@ void askLinesPerPage(Session& s) {
 
 }  // namespace
 
-void formatOptionsMenu(Session& s) {
+bool formatOptionsMenu(Session& s) {
   Options& o = s.opt();
   switch (runOptionsMenu(s, kFormatLayout, formatEntries(o), "CFLNPRSX")) {
     case 27: s.messageLine = "Cancelled."; break;
-    case 'C': colourSettingsScreen(s); break;
+    case 'C': colourSettingsScreen(s); return true;
     case 'F': output::formFeed(s); break;
     case 'L': toggleSwitch(s, o.crossTableLines, kCrossTableLinesSwitch); break;
     case 'S': toggleSwitch(s, o.extraSpacing, kExtraSpacingSwitch); break;
@@ -54,6 +54,7 @@ void formatOptionsMenu(Session& s) {
     case 'X': chooseCrossTableSort(s); break;
     default: break;
   }
+  return false;
 }
 
 void togglePageEject(Session& s) {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace vk::options {
 
@@ -46,7 +46,8 @@ int readFoldedKey(screen::Console& con);
 // stays current in the normal role, the cursor where it was.
 void showHint(screen::Console& con, std::string_view hint);
 
-void formatOptionsMenu(Session& s);
+// True when the colour settings screen ran: the colours may have changed.
+bool formatOptionsMenu(Session& s);
 void pairingOptionsMenu(Session& s);
 void reportOptionsMenu(Session& s);
 

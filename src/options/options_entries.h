@@ -1,6 +1,12 @@
 #pragma once
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace vk::options {
-void optionsMenu(Session& s);  // Shift-F6
+
+struct OptionsOutcome {
+  bool coloursChanged = false;  // whatever was saved of the screen has the old colours
+};
+
+OptionsOutcome optionsMenu(Session& s);  // Shift-F6
+
 }  // namespace vk::options

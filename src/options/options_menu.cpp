@@ -1,4 +1,4 @@
-#include "files/options_profile.h"
+#include "options/profile_dialogs.h"
 #include "options/option_menus.h"
 #include "options/options_entries.h"
 #include "screen/dialogs.h"
@@ -9,16 +9,16 @@ namespace {
 
 constexpr MenuLayout kOtherOptionsLayout{11, 16, 68, 24, screen::kDoubleFrame, 20, 18, 67};
 
-void retrieveOptionsProfile(Session& s) {
-  std::string name = files::askProfileName(s);
-  if (name.empty()) return;
-  // The saved menu screen still has the old colours.
-  if (files::readOptionsProfile(s, name, false)) s.menu.coloursChanged = true;
+// True when the profile changed the colours.
+bool retrieveOptionsProfile(Session& s) {
+  std::string name = askProfileName(s);
+  if (name.empty()) return false;
+  return readOptionsProfile(s, name, false);
 }
 
 }  // namespace
 
-void otherOptionsMenu(Session& s) {
+OptionsOutcome optionsMenu(Session& s) {
   s.messageLine = kBlankMessage;
   char key = runOptionsMenu(s, kOtherOptionsLayout,
                             {"F - Format options", "P - Pairing options", "R - Report options",
@@ -26,15 +26,14 @@ void otherOptionsMenu(Session& s) {
                             "FOPRS");
   switch (key) {
     case 27: s.messageLine = "Cancelled"; break;
-    case 'F': formatOptionsMenu(s); break;
+    case 'F': return {formatOptionsMenu(s)};
     case 'P': pairingOptionsMenu(s); break;
     case 'R': reportOptionsMenu(s); break;
-    case 'O': retrieveOptionsProfile(s); break;
-    case 'S': files::writeOptionsProfile(s); break;
+    case 'O': return {retrieveOptionsProfile(s)};
+    case 'S': writeOptionsProfile(s); break;
     default: break;
   }
+  return {};
 }
-
-void optionsMenu(Session& s) { otherOptionsMenu(s); }
 
 }  // namespace vk::options

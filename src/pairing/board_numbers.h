@@ -1,6 +1,6 @@
 #pragma once
 // Board numbers for the new round, and the bye lines moved out of the way.
-#include "shell/tournament.h"
+#include "model/tournament.h"
 
 namespace vk::pairing {
 

@@ -4,8 +4,8 @@
 // allocated while the engine runs.
 #include <array>
 
-#include "shell/options.h"
-#include "shell/tournament.h"
+#include "model/options.h"
+#include "model/tournament.h"
 
 namespace vk::pairing {
 

@@ -1,6 +1,6 @@
 #include "pairing/score_groups.h"
 
-#include "reports/tie_breaks.h"
+#include "model/standings.h"
 
 namespace vk::pairing {
 
@@ -82,7 +82,7 @@ void buildScoreGroups(PairingEngine& e) {
   Tournament& t = e.t;
   t.groups.size.fill(0);
   for (int i = 1; i <= t.playerCount; ++i) t.tieBreakValue[std::size_t(i)] = std::int16_t(2 * t.at(i).rating);
-  reports::sortStandingsByScore(t);
+  sortStandingsByScore(t);
   int n = t.playerCount;
   for (int i = 1; i <= n; ++i) {
     int p = t.standingsOrder[std::size_t(i)];

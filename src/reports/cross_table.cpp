@@ -2,7 +2,7 @@
 
 #include "reports/listing_text.h"
 #include "reports/tie_breaks.h"
-#include "shell/ranks.h"
+#include "model/ranks.h"
 
 namespace vk::reports {
 

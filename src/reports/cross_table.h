@@ -4,7 +4,7 @@
 // pair numbers.
 #include <string>
 
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace vk::reports {
 

@@ -3,7 +3,7 @@
 // totals): the cursor is hidden, only extended keys, Tab and ESC are taken.
 #include <functional>
 
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace vk::reports {
 

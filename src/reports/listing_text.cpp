@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "screen/dialogs.h"
-#include "shell/player_text.h"
+#include "model/player_text.h"
 
 namespace vk::reports {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "output/destination.h"
-#include "shell/tournament.h"
+#include "model/tournament.h"
 
 namespace vk::reports {
 

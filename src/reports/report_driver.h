@@ -7,7 +7,7 @@
 #include "output/destination.h"
 #include "output/report_file.h"
 #include "screen/console.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace vk::reports {
 

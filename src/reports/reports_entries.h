@@ -1,6 +1,6 @@
 #pragma once
 #include "output/report_file.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace vk::reports {
 // F9 (out == nullptr: the screen) and Shift-F9 (the chosen destination).

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "output/report_file.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace vk::reports {
 

@@ -16,7 +16,6 @@ namespace {
 
 bool cancelled(Session& s) {
   s.messageLine = "Cancelled.";
-  s.cancelFlag = true;
   return true;
 }
 
@@ -93,7 +92,6 @@ void standingsRequest(Session& s, output::ReportFile* out) {
     }
   }
   if (chooseTieBreakMethod(s)) {
-    s.cancelFlag = true;
     if (out) out->close();
     return;
   }

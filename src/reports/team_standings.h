@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "output/report_file.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace vk::reports {
 

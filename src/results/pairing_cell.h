@@ -3,7 +3,7 @@
 // games and the printed pairings list all show it.
 #include <string>
 
-#include "shell/tournament.h"
+#include "model/tournament.h"
 
 namespace vk::results {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "shell/tournament.h"
+#include "model/tournament.h"
 
 namespace vk::results {
 

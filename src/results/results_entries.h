@@ -1,6 +1,6 @@
 #pragma once
 #include "output/report_file.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace vk::results {
 void showResultsScreen(Session& s);                          // F8

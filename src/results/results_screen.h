@@ -2,7 +2,7 @@
 // The pairings screen on which results are entered: its cursor, the pending
 // switch, and the drawing shared with the adjournment dialogs.
 #include "results/switch_players.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace vk::results {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Exchanging two players of the current round (the S key).
-#include "shell/tournament.h"
+#include "model/tournament.h"
 
 namespace vk::results {
 

@@ -4,7 +4,7 @@
 
 namespace vk::roster {
 
-void showFootMessage(Session& s, std::string_view text, int role) {
+void showFootMessage(Session& s, std::string_view text, ColourRole role) {
   auto& con = s.con();
   con.setRegion(screen::regions::fullScreen);
   con.selectColourRole(role);
@@ -12,7 +12,7 @@ void showFootMessage(Session& s, std::string_view text, int role) {
   con.selectColourRole(screen::normal);
 }
 
-void footMessagePause(Session& s, std::string_view text, int role) {
+void footMessagePause(Session& s, std::string_view text, ColourRole role) {
   const screen::Region previous = s.con().region();
   const int x = s.con().cursorX(), y = s.con().cursorY();
   showFootMessage(s, text, role);

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "platform/file_system.h"
-#include "roster/preregistration.h"
+#include "files/preregistration.h"
 #include "roster/roster_screen.h"
 #include "screen/dialogs.h"
 #include "screen/line_editor.h"
@@ -25,7 +25,7 @@ std::string askFileName(Session& s) {
   return name;
 }
 
-void replaceTournament(Session& s, const PreRegistration& read) {
+void replaceTournament(Session& s, const files::PreRegistration& read) {
   Tournament& t = s.t();
   resetTournamentData(t, s.randomBit());
   for (std::size_t k = 0; k < read.players.size(); ++k) t.at(int(k) + 1) = read.players[k];
@@ -47,7 +47,7 @@ bool importPreRegistration(Session& s) {
     return false;
   }
   try {
-    const PreRegistration read = readPreRegistration(*bytes);
+    const files::PreRegistration read = files::readPreRegistration(*bytes);
     replaceTournament(s, read);
     if (read.badRatingEntry > 0) {
       footMessagePause(

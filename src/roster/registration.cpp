@@ -1,26 +1,14 @@
-#include "files/club_list.h"
+#include "roster/club_list.h"
 #include "roster/registration_form.h"
 #include "roster/roster_entries.h"
 #include "roster/roster_list.h"
 #include "roster/roster_screen.h"
 #include "screen/dialogs.h"
-#include "shell/ranks.h"
+#include "model/ranks.h"
 
 namespace vk::roster {
 
 namespace {
-
-// A new player's record at count + 1 takes its place: in rating order with
-// every stored rank renumbered while autoResort is on, otherwise last.
-void placeNewPlayer(Session& s) {
-  Tournament& t = s.t();
-  if (s.opt().autoResort) {
-    insertByRating(t);
-    renumberForInsert(t, t.newPlayerRank);
-  } else {
-    t.newPlayerRank = std::int16_t(t.playerCount + 1);
-  }
-}
 
 struct Registration {
   Session& s;
@@ -72,10 +60,7 @@ bool Registration::clubList() {
     return false;
   }
   rosterMarked = true;
-  s.clubListUnavailable = true;
-  const files::ClubRegistrar registrar{[this](std::string_view name) { return isDuplicateName(s.t(), name); },
-                                       [this] { placeNewPlayer(s); }};
-  files::showClubList(s, registrar);
+  showClubList(s);
   if (s.t().allocationFailed) return true;
   s.con().setRegion(screen::regions::fullScreen);
   s.con().clearScreen();

@@ -5,7 +5,7 @@
 #include "roster/roster_list.h"
 #include "screen/dialogs.h"
 #include "screen/line_editor.h"
-#include "shell/player_text.h"
+#include "model/player_text.h"
 
 namespace vk::roster {
 

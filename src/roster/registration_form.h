@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace vk::roster {
 

@@ -2,7 +2,7 @@
 
 #include "screen/dialogs.h"
 #include "screen/line_editor.h"
-#include "shell/ranks.h"
+#include "model/ranks.h"
 
 namespace vk::roster {
 

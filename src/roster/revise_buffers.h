@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "shell/tournament.h"
+#include "model/tournament.h"
 
 namespace vk::roster {
 

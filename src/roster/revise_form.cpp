@@ -83,10 +83,10 @@ struct ReviseForm {
 
   void drawFrameAndLabels();
   void drawModeLine();
-  void drawField(int f, int role);
-  void drawCell(int f, int r, int role);
+  void drawField(int f, ColourRole role);
+  void drawCell(int f, int r, ColourRole role);
   void drawGrid();
-  void showCurrent(int role);
+  void showCurrent(ColourRole role);
   void step(const platform::KeyPress& k);
   void moveRound(int delta);
   bool edit(platform::KeyPress first, platform::KeyPress& ending);
@@ -122,13 +122,13 @@ void ReviseForm::drawModeLine() {
   s.con().writeAt(4, 2, insertMode ? "Insert   " : "Overwrite");
 }
 
-void ReviseForm::drawField(int f, int role) {
+void ReviseForm::drawField(int f, ColourRole role) {
   s.con().selectColourRole(role);
   s.con().writeAt(kValueColumn, row(f), screen::padRight(textOf(f, 1), std::size_t(kWidths[f])));
   s.con().selectColourRole(screen::normal);
 }
 
-void ReviseForm::drawCell(int f, int r, int role) {
+void ReviseForm::drawCell(int f, int r, ColourRole role) {
   // A cell of the other half of the grid has no place on the screen.
   if (r < firstShown || r >= firstShown + 7) return;
   auto& con = s.con();
@@ -155,7 +155,7 @@ void ReviseForm::drawGrid() {
     for (int r = firstShown; r < firstShown + 7; ++r) drawCell(f, r, screen::normal);
 }
 
-void ReviseForm::showCurrent(int role) {
+void ReviseForm::showCurrent(ColourRole role) {
   if (isGrid(field)) drawCell(field, round, role);
   else drawField(field, role);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The revision form: seven data fields and a grid of rounds.
 #include "roster/revise_buffers.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace vk::roster {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The roster's main-menu operations.
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace vk::roster {
 void registerPlayers(Session& s);        // F2

@@ -1,5 +1,7 @@
 #include "roster/roster_list.h"
 
+#include "model/ranks.h"
+
 #include <string>
 
 #include "screen/dialogs.h"
@@ -87,6 +89,18 @@ int insertByRating(Tournament& t) {
   }
   t.newPlayerRank = std::int16_t(place);
   return place;
+}
+
+// A new player's record at count + 1 takes its place: in rating order with
+// every stored rank renumbered while autoResort is on, otherwise last.
+void placeNewPlayer(Session& s) {
+  Tournament& t = s.t();
+  if (s.opt().autoResort) {
+    insertByRating(t);
+    renumberForInsert(t, t.newPlayerRank);
+  } else {
+    t.newPlayerRank = std::int16_t(t.playerCount + 1);
+  }
 }
 
 }  // namespace vk::roster

@@ -3,7 +3,7 @@
 // shares with the club list and the import.
 #include <string_view>
 
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace vk::roster {
 
@@ -18,6 +18,9 @@ void showRosterForPicking(Session& s);
 bool turnRosterPage(Session& s, const platform::KeyPress& k);
 
 bool isDuplicateName(const Tournament& t, std::string_view name);
+// The record at playerCount + 1 takes its place as a newly registered player
+// does; the count is raised by the caller.
+void placeNewPlayer(Session& s);
 
 // The record at rank count + 1 moves before the first player rated strictly
 // lower; returns the rank it took (newPlayerRank).

@@ -3,14 +3,14 @@
 // registration screen's late-entry and import steps.
 #include <string_view>
 
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace vk::roster {
 
 // Row 24 of the full screen, highlighted, centred, rest of the row cleared.
-void showFootMessage(Session& s, std::string_view text, int role = screen::highlighted);
+void showFootMessage(Session& s, std::string_view text, ColourRole role = screen::highlighted);
 // A foot message, one key (both bytes of an extended key), row 24 cleared.
-void footMessagePause(Session& s, std::string_view text, int role = screen::highlighted);
+void footMessagePause(Session& s, std::string_view text, ColourRole role = screen::highlighted);
 
 // The player just placed at `rank` (count not yet raised) missed every
 // round paired so far; the director picks what the last of them gives.

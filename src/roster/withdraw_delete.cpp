@@ -5,7 +5,7 @@
 #include "roster/roster_screen.h"
 #include "screen/dialogs.h"
 #include "screen/line_editor.h"
-#include "shell/ranks.h"
+#include "model/ranks.h"
 
 namespace vk::roster {
 

@@ -4,21 +4,9 @@
 
 namespace vk::screen {
 
-DisplayPalette colourPalette() { return DisplayPalette{1, 15, 14, 0, 4, 7}; }
-DisplayPalette monochromePalette() { return DisplayPalette{0, 7, 15, 0, 0, 15}; }
-
 DisplayPalette detectDisplay() {
   const char* noColour = std::getenv("NO_COLOR");
   return (noColour && *noColour) ? monochromePalette() : colourPalette();
-}
-
-ColourSettings resetColourSettings(const DisplayPalette& p) {
-  ColourSettings s;
-  s.of(normal) = {p.normalForeground, p.isColourDisplay};
-  s.of(highlighted) = {p.highlightedForeground, p.isColourDisplay};
-  s.of(header) = {p.headerForeground, p.headerBackground};
-  s.of(warning) = {p.warningForeground, p.headerBackground};
-  return s;
 }
 
 std::uint8_t applyForeground(std::uint8_t attr, std::int16_t foreground) {

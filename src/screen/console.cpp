@@ -31,9 +31,9 @@ void Console::syncCursor() {
   video_.cursorRow = region_.top + cursorY_ - 1;
 }
 
-void Console::selectColourRole(int role) {
-  if (role < 1 || role > 4) return;
-  const ColourPair& p = colours_->of(ColourRole(role));
+void Console::selectColourRole(ColourRole role) {
+  if (int(role) < 1 || int(role) > 4) return;  // a value cast from a stray number
+  const ColourPair& p = colours_->of(role);
   attr_ = applyForeground(attr_, p.foreground);
   attr_ = applyBackground(attr_, p.background);
 }

@@ -53,7 +53,7 @@ class Console {
   int cursorY() const { return cursorY_; }
 
   // Colours.
-  void selectColourRole(int role);  // any value but 1..4 changes nothing
+  void selectColourRole(ColourRole role);
   std::uint8_t attribute() const { return attr_; }
   void setAttribute(std::uint8_t a) { attr_ = a; }
 

@@ -26,13 +26,6 @@ std::string padLeft(std::string_view text, std::size_t width, char fill) {
   return t;
 }
 
-std::string upperCase(std::string_view text) {
-  std::string t(text);
-  for (char& c : t)
-    if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
-  return t;
-}
-
 namespace {
 struct FrameChars {
   char horizontalTop, horizontalBottom, topLeft, topRight, left, right, bottomLeft, bottomRight;
@@ -97,7 +90,7 @@ void openPromptBox(Console& con, std::string_view prompt) {
   writePromptLine(con, prompt);
 }
 
-void openPromptBox(Console& con, std::string_view prompt, std::string_view hint, int hintRole) {
+void openPromptBox(Console& con, std::string_view prompt, std::string_view hint, ColourRole hintRole) {
   openPromptBox(con, prompt);
   int x = con.cursorX(), y = con.cursorY();
   con.setRegion(regions::fullScreen);
@@ -152,7 +145,7 @@ char readMenuKey(Console& con, std::string_view choices, char enterMeans, bool e
 
 KeyPress pauseForKey(Console& con) { return con.readKey(); }
 
-void pauseWithPrompt(Console& con, std::string_view text, int role) {
+void pauseWithPrompt(Console& con, std::string_view text, ColourRole role) {
   Region saved = con.region();
   int x = con.cursorX(), y = con.cursorY();
   con.setRegion(regions::fullScreen);

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/player_text.h"
 #include "screen/console.h"
 
 namespace vk::screen {
@@ -18,7 +19,7 @@ std::string centreText(std::string_view text);
 std::string repeatChar(int count, char ch);
 std::string padRight(std::string_view text, std::size_t width, char fill = ' ');
 std::string padLeft(std::string_view text, std::size_t width, char fill = ' ');
-std::string upperCase(std::string_view text);
+using vk::upperCase;
 
 void drawFrame(Console& con, int left, int top, int right, int bottom, char style);
 void drawPromptBox(Console& con);
@@ -33,7 +34,7 @@ void clearPrompt(Console& con);
 // highlighted role, an optional centred hint on the prompt row; leaves the
 // prompt line current in the normal role with the cursor after the prompt.
 void openPromptBox(Console& con, std::string_view prompt);
-void openPromptBox(Console& con, std::string_view prompt, std::string_view hint, int hintRole = highlighted);
+void openPromptBox(Console& con, std::string_view prompt, std::string_view hint, ColourRole hintRole = highlighted);
 // The prompt line cleared and `text` on it in the highlighted role; leaves
 // the prompt line current in the normal role with the cursor after the text.
 void writePromptLine(Console& con, std::string_view text);
@@ -54,6 +55,6 @@ char readMenuKey(Console& con, std::string_view choices, char enterMeans, bool e
 // Reads one key, both bytes of an extended key.
 KeyPress pauseForKey(Console& con);
 // A "... Press any key." text centred on the prompt row, one key, row cleared.
-void pauseWithPrompt(Console& con, std::string_view text, int role = highlighted);
+void pauseWithPrompt(Console& con, std::string_view text, ColourRole role = highlighted);
 
 }  // namespace vk::screen

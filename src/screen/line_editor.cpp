@@ -147,23 +147,5 @@ bool editLineFromKey(Console& con, std::string& value, KeyPress first, const Edi
   return editLine(con, value, options);
 }
 
-bool parseWholeNumber(std::string_view text, long& out) {
-  std::size_t i = 0;
-  while (i < text.size() && text[i] == ' ') ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
-    negative = text[i] == '-';
-    ++i;
-  }
-  if (i >= text.size()) return false;
-  long v = 0;
-  for (; i < text.size(); ++i) {
-    if (!std::isdigit(static_cast<unsigned char>(text[i]))) return false;
-    v = v * 10 + (text[i] - '0');
-    if (v > 1000000000L) return false;
-  }
-  out = negative ? -v : v;
-  return true;
-}
 
 }  // namespace vk::screen

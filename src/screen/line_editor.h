@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/player_text.h"
 #include "screen/console.h"
 
 namespace vk::screen {
@@ -36,7 +37,6 @@ bool editLine(Console& con, std::string& value, const EditOptions& options);
 // caller; it becomes the initial value of the field.
 bool editLineFromKey(Console& con, std::string& value, KeyPress first, const EditOptions& options);
 
-// Whole number in decimal with optional leading blanks and sign.
-bool parseWholeNumber(std::string_view text, long& out);
+using vk::parseWholeNumber;
 
 }  // namespace vk::screen

@@ -2,7 +2,7 @@
 // 100-byte header (flags at 94..99), 191-byte records, shorter pairings.
 #include <gtest/gtest.h>
 
-#include "file_fixtures.h"
+#include "testkit/file_fixtures.h"
 #include "files/tournament_file.h"
 
 namespace vk::testing {

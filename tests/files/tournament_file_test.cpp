@@ -2,7 +2,7 @@
 // older version reads into, and what a damaged file is refused for.
 #include <gtest/gtest.h>
 
-#include "file_fixtures.h"
+#include "testkit/file_fixtures.h"
 #include "files/tournament_file.h"
 
 namespace vk::testing {

@@ -2,7 +2,6 @@
 
 #include "options/options_entries.h"
 #include "screen/colours.h"
-#include "shell/menu/main_menu.h"
 #include "testkit/test_session.h"
 
 namespace vk::options {
@@ -33,7 +32,7 @@ ColourSettings runColours(const std::string& keys, ColourSettings start = startC
 TEST(ColourSettings, KeysChangeTheSelectedRole) {
   struct Case {
     const char* keys;
-    int role;
+    ColourRole role;
     ColourPair pair;
   } cases[] = {
       {"TT<C-End>", screen::normal, {17, 1}},
@@ -79,20 +78,6 @@ TEST(ColourSettings, EachLineIsDrawnInItsOwnColours) {
   EXPECT_THROW(optionsMenu(ts.s()), platform::EndOfKeys);
   // Background 7 + 1 = 8 shows as black.
   EXPECT_EQ(ts.con().video().at(9, 21).attr & 0x70, 0x00);
-}
-
-TEST(ColourSettings, TheMainMenuIsDrawnAfreshInTheNewColours) {
-  TestSession ts("<S-F6>FCTB<C-End>");
-  ts.s().opt().colours = startColours();
-  try {
-    runMainMenu(ts.s());
-  } catch (const platform::EndOfKeys&) {
-  }
-  // Row 6 is the second menu entry, text after its key label in the normal role.
-  std::uint8_t expected = screen::applyBackground(screen::applyForeground(0, 16), 2);
-  EXPECT_EQ(ts.con().video().at(30, 6).attr, expected);
-  EXPECT_NE(ts.row(6).find("Register players"), std::string::npos);
-  EXPECT_FALSE(ts.s().menu.coloursChanged);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "field_builder.h"
+#include "testkit/field_builder.h"
 #include "pairing/colour_allocation.h"
 #include "pairing/restrictions.h"
 #include "pairing/score_groups.h"

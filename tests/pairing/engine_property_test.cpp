@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "pairing/restrictions.h"
-#include "random_tournament.h"
+#include "testkit/random_tournament.h"
 
 namespace vk::testing {
 namespace {

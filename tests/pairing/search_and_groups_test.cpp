@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "field_builder.h"
+#include "testkit/field_builder.h"
 #include "pairing/board_numbers.h"
-#include "pairing/pairing_entries.h"
 #include "pairing/score_groups.h"
 
 namespace vk::testing {
@@ -121,30 +120,6 @@ TEST(SwissSearch, ABigTeamBringsTeamTrouble) {
   f.pair();
   EXPECT_EQ(f.t().pairingWarning.str(), " Team trouble. Suggest re-pairing as a normal tournament.");
   EXPECT_EQ(f.lines(), (Lines{{1, 6}, {4, 2}, {3, 5}}));
-}
-
-// The last resort before any pair was made: the natural pair, and the
-// warning for the kind of tournament.
-TEST(SwissSearch, LastResortWithNoPairMadeYet) {
-  struct Case {
-    bool teamPairings;
-    const char* message;
-  } cases[] = {
-      {true, "Pairs set. Team trouble.  Suggest re-pairing as a normal tournament."},
-      {false, "Pairs set. Unable to maintain Swiss system rules."},
-  };
-  for (const Case& c : cases) {
-    Field f;
-    f.ts.keys("yy");
-    int a = f.add("A", 2000), b = f.add("B", 1900);
-    f.t().at(a).teamCode = f.t().at(b).teamCode = "ABC";
-    f.t().at(a).status = std::uint8_t(c.teamPairings ? kPlaysComputers : kIsComputer);
-    f.t().at(b).status = std::uint8_t(c.teamPairings ? kPlaysComputers : kRefusesComputers);
-    f.t().teamPairings = c.teamPairings;
-    pairing::makePairings(f.ts.s());
-    EXPECT_EQ(f.ts.s().messageLine, c.message);
-    EXPECT_EQ(f.t().pairingCount, 1);
-  }
 }
 
 TEST(ScoreGroups, ByeStrictnessChoosesTheByePlayer) {

@@ -6,7 +6,7 @@
 
 #include "reports/reports_entries.h"
 #include "testkit/test_session.h"
-#include "tournament_fixture.h"
+#include "testkit/tournament_fixture.h"
 
 namespace vk::testing {
 namespace {

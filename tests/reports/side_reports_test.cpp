@@ -4,7 +4,7 @@
 
 #include "reports/side_reports.h"
 #include "testkit/test_session.h"
-#include "tournament_fixture.h"
+#include "testkit/tournament_fixture.h"
 
 namespace vk::testing {
 namespace {

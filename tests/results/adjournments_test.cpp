@@ -2,7 +2,7 @@
 // settlement on the "Previously-adjourned games." screen.
 #include <gtest/gtest.h>
 
-#include "../reports/tournament_fixture.h"
+#include "testkit/tournament_fixture.h"
 #include "results/results_entries.h"
 #include "testkit/test_session.h"
 

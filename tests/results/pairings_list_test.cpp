@@ -1,7 +1,7 @@
 // The printed pairings list, compared whole with hand-checked listings.
 #include <gtest/gtest.h>
 
-#include "../reports/tournament_fixture.h"
+#include "testkit/tournament_fixture.h"
 #include "results/results_entries.h"
 #include "testkit/test_session.h"
 

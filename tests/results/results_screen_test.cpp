@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "../reports/tournament_fixture.h"
+#include "testkit/tournament_fixture.h"
 #include "results/results_entries.h"
 #include "testkit/test_session.h"
 

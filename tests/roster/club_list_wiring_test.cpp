@@ -4,9 +4,10 @@
 
 #include <string>
 
-#include "files/file_fixtures.h"
+#include "testkit/file_fixtures.h"
+#include "testkit/test_session.h"
 #include "roster/roster_entries.h"
-#include "shell/ranks.h"
+#include "model/ranks.h"
 
 namespace vk::roster {
 namespace {

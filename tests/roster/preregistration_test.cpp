@@ -6,12 +6,15 @@
 #include <string>
 
 #include "platform/file_system.h"
-#include "roster/preregistration.h"
+#include "files/preregistration.h"
 #include "roster/roster_entries.h"
 #include "testkit/test_session.h"
 
 namespace vk::roster {
 namespace {
+
+using files::PreRegistration;
+using files::readPreRegistration;
 
 std::string entry(const std::string& name, const std::string& rating,
                   const std::string& rest = "\r\n\r\n\r\n\r\n\r\n") {

@@ -5,7 +5,7 @@
 
 #include "roster/roster_entries.h"
 #include "roster/roster_list.h"
-#include "shell/ranks.h"
+#include "model/ranks.h"
 #include "testkit/test_session.h"
 
 namespace vk::roster {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "roster/roster_entries.h"
-#include "shell/ranks.h"
+#include "model/ranks.h"
 #include "testkit/test_session.h"
 
 namespace vk::roster {

@@ -54,9 +54,9 @@ TEST(ColourRules, AttributeBitsFollowForegroundAndBackground) {
 TEST_F(ConsoleFixture, RolesOutsideOneToFourChangeNothing) {
   con.selectColourRole(header);
   std::uint8_t a = con.attribute();
-  con.selectColourRole(0);
+  con.selectColourRole(ColourRole(0));
   EXPECT_EQ(con.attribute(), a);
-  con.selectColourRole(5);
+  con.selectColourRole(ColourRole(5));
   EXPECT_EQ(con.attribute(), a);
   con.selectColourRole(normal);
   EXPECT_EQ(con.attribute(), 0x1F);  // white on blue

@@ -6,7 +6,8 @@
 
 #include "platform/printer.h"
 #include "platform/script_keys.h"
-#include "shell/session.h"
+#include "session/session.h"
+#include "testkit/scratch.h"
 
 namespace vk::testing {
 
@@ -28,23 +29,5 @@ class TestSession {
   platform::DevicePrinter printer_;
   std::unique_ptr<Session> session_;
 };
-
-// Adds a player at the end of the table (no rating order, no renumbering).
-int addPlayer(Tournament& t, std::string_view name, int rating, std::uint8_t status = 0);
-
-// Runs the program binary headless with a key script; returns the final screen.
-struct RunResult {
-  int exitCode;
-  std::string screen;
-};
-RunResult runProgram(const std::string& keys, const std::string& workDir, const std::string& env = {});
-
-// Leaves an input a test used as a seed for the fuzzer `corpus`, in the
-// build tree's corpus folder (the tests run in <build>/tests); elsewhere
-// nothing is written.
-void keepAsFuzzSeed(const std::string& corpus, const std::string& name, const std::string& bytes);
-
-// A fresh empty directory under the test's temporary folder.
-std::string freshDirectory(const std::string& name);
 
 }  // namespace vk::testing

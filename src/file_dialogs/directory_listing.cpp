@@ -1,0 +1,71 @@
+#include "file_dialogs/file_dialogs.h"
+#include "file_dialogs/files_entries.h"
+#include "platform/directory.h"
+#include "platform/file_system.h"
+#include "screen/dialogs.h"
+#include "screen/line_editor.h"
+
+namespace vk::files {
+
+namespace {
+constexpr std::size_t kMaxListed = 32;
+constexpr std::size_t kListedNameWidth = 20;
+constexpr int kColumnStops[] = {1, 20, 40, 60};
+constexpr std::uint64_t kMemoryNeeded = 2048;
+
+// Names are bytes on disk and code page 437 on the screen; keep the visible
+// range as the search record would.
+std::string listedName(const std::string& name) {
+  std::string shown = platform::isValidUtf8(name) ? platform::utf8ToCp437(name) : name;
+  std::string out;
+  for (char c : shown) {
+    auto u = static_cast<unsigned char>(c);
+    if (u >= 32 && u <= 254) out += c;
+    if (out.size() == kListedNameWidth) break;
+  }
+  return out;
+}
+}  // namespace
+
+void listMatchingFiles(screen::Console& con, const std::string& mask) {
+  std::string search = mask;
+  if (search.find('.') == std::string::npos && !platform::isDirectory(search)) search += "*.*";
+  std::vector<std::string> names = platform::findMatchingEntries(search, kMaxListed);
+  for (std::size_t k = 0; k < names.size(); ++k) con.writeAt(kColumnStops[k % 4], int(k / 4) + 1, listedName(names[k]));
+}
+
+void showDirectory(Session& s, bool fromMainMenu) {
+  screen::Console& con = s.con();
+  if (platform::freeMemoryBytes() < kMemoryNeeded) {
+    s.messageLine = "Not enough memory.";
+    return;
+  }
+  s.messageLine = kBlankMessage;
+  screen::openPromptBox(con, " Enter mask, if any: ");
+  con.clearToEndOfLine();
+  std::string mask;
+  screen::EditOptions edit;
+  edit.maxLength = 64;
+  if (screen::editLine(con, mask, edit)) {
+    con.setRegion(screen::regions::promptLine);
+    return;
+  }
+  if (mask.empty()) mask = "*.*";
+  con.setRegion(screen::regions::fileListArea);
+  con.selectColourRole(screen::header);
+  con.clearScreen();
+  listMatchingFiles(con, mask);
+  con.selectColourRole(screen::highlighted);
+  if (fromMainMenu) {
+    con.setRegion(screen::regions::promptLine);
+    con.clearScreen();
+    con.write("         Press any key to return to the main menu.");
+    screen::pauseForKey(con);
+  }
+  con.setRegion(screen::regions::promptLine);
+  con.clearScreen();
+}
+
+void showDirectory(Session& s) { showDirectory(s, true); }
+
+}  // namespace vk::files

@@ -1,0 +1,126 @@
+#include "file_dialogs/file_dialogs.h"
+#include "files/file_names.h"
+#include "file_dialogs/files_entries.h"
+#include "files/tournament_file.h"
+#include "platform/file_system.h"
+#include "screen/dialogs.h"
+#include "screen/line_editor.h"
+
+namespace vk::files {
+
+namespace {
+
+constexpr std::string_view kReadPrompt = " Enter name of file to read: ";
+
+void clearPromptBoxArea(screen::Console& con) {
+  con.setRegion(screen::regions::promptBoxArea);
+  con.clearScreen();
+  con.setRegion(screen::regions::fullScreen);
+}
+
+void offerToSaveFirst(Session& s) {
+  screen::Console& con = s.con();
+  clearPromptBoxArea(con);
+  con.selectColourRole(screen::normal);
+  screen::drawPromptBox(con);
+  con.setRegion(screen::regions::promptLine);
+  con.clearScreen();
+  con.selectColourRole(screen::warning);
+  con.write(" Caution:  Save current data before going on (y/n)?");
+  con.selectColourRole(screen::normal);
+  if (screen::askYesNo(con)) saveTournament(s);
+}
+
+bool isResetName(const std::string& name) { return name == "reset" || name == "Reset" || name == "RESET"; }
+
+// Home steps through the recent names and F6 shows the directory until some
+// other key comes; that key is returned.
+platform::KeyPress browseForName(Session& s, int& shown) {
+  screen::Console& con = s.con();
+  const int x = con.cursorX(), y = con.cursorY();
+  for (;;) {
+    platform::KeyPress k = con.readKey();
+    if (k.extended && k.code == key::Home) {
+      if (s.recentFiles.count == 0) continue;
+      shown = shown % s.recentFiles.count + 1;
+      con.gotoXY(x, y);
+      con.write(s.recentFiles.name[std::size_t(shown - 1)]);
+      con.clearToEndOfLine();
+    } else if (k.extended && k.code == key::fn(6)) {
+      showDirectory(s, false);
+      con.selectColourRole(screen::highlighted);
+      con.gotoXY(1, 1);
+      con.write(kReadPrompt);
+      con.selectColourRole(screen::normal);
+    } else {
+      return k;
+    }
+  }
+}
+
+}  // namespace
+
+void askFileToRead(Session& s, bool& proceed, std::string& name) {
+  screen::Console& con = s.con();
+  proceed = false;
+  const int x = con.cursorX(), y = con.cursorY();
+  int shown = 0;
+  platform::KeyPress last = browseForName(s, shown);
+  con.setRegion(screen::regions::fullScreen);
+  screen::showAt(con, screen::centreText(kBlankMessage), 1, screen::promptRow);
+  con.setRegion(screen::regions::promptLine);
+  con.gotoXY(x, y);
+
+  name = shown > 0 ? s.recentFiles.name[std::size_t(shown - 1)] : std::string();
+  bool escaped = !last.extended && last.code == key::Esc;
+  bool entered = !last.extended && last.code == key::Enter;
+  if (!last.extended && last.code >= 32 && last.code <= 126) name = std::string(1, char(last.code));
+  if (!last.extended && last.code == key::Backspace && !name.empty()) name.pop_back();
+  if (!escaped && !entered) {
+    con.clearToEndOfLine();
+    escaped = screen::editLine(con, name, screen::fileNameField(false));
+  }
+  con.setRegion(screen::regions::fullScreen);
+  if (escaped || name.empty()) {
+    s.messageLine = "Retrieve cancelled.";
+    return;
+  }
+  if (isResetName(name)) {
+    s.resetTournament();
+    s.messageLine = "Data has been reset.";
+    return;
+  }
+  s.recentFiles.remember(name);
+  if (!platform::fileExists(name)) {
+    s.messageLine = "Cannot find " + name + ".";
+    return;
+  }
+  proceed = true;
+}
+
+void retrieveTournament(Session& s) {
+  screen::Console& con = s.con();
+  if (!s.t().dataSaved) offerToSaveFirst(s);
+  clearPromptBoxArea(con);
+  screen::openPromptBox(con, kReadPrompt, "HOME = Recently-used filenames    F6 = Directory");
+  bool proceed = false;
+  std::string name;
+  askFileToRead(s, proceed, name);
+  if (!proceed) return;
+
+  s.resetTournament();
+  std::optional<std::string> bytes = platform::readFileStart(name, kLongestFile);
+  ReadOutcome outcome = bytes ? decodeTournament(*bytes, s.t()) : ReadOutcome::ReadFailure;
+  if (outcome != ReadOutcome::Ok) {
+    s.resetTournament();
+    s.messageLine =
+        outcome == ReadOutcome::AllocationFailure ? "Not enough memory." : "Error reading from file.  Data reset.";
+    return;
+  }
+  Tournament& t = s.t();
+  splitFileName(t, name);
+  s.messageLine =
+      std::to_string(t.playerCount) + " players through " + std::to_string(t.roundsCompleted) + " round(s) read in.";
+}
+
+}  // namespace vk::files

@@ -1,0 +1,68 @@
+#include "files/file_names.h"
+#include "file_dialogs/files_entries.h"
+#include "files/tournament_file.h"
+#include "platform/file_system.h"
+#include "screen/dialogs.h"
+#include "screen/line_editor.h"
+
+namespace vk::files {
+
+namespace {
+
+constexpr int kNameColumn = 31;
+
+// The name to save to, or "" when the director cancels.
+std::string askFileToSave(Session& s) {
+  screen::Console& con = s.con();
+  screen::openPromptBox(con, " Enter name of file to save : ");
+  con.gotoXY(kNameColumn, 1);
+  std::string proposed = s.t().fileStem + defaultExtension(s.t());
+  std::string name = proposed;
+  bool escaped = screen::editLine(con, name, screen::fileNameField(true));
+  con.setRegion(screen::regions::fullScreen);
+  if (escaped) return {};
+  return name.empty() ? proposed : name;
+}
+
+bool mayOverwrite(Session& s, const std::string& name) {
+  screen::Console& con = s.con();
+  if (!platform::fileExists(name)) return true;
+  con.setRegion(screen::regions::fullScreen);
+  con.selectColourRole(screen::highlighted);
+  screen::showPrompt(con, screen::centreText("Overwrite old " + name + " (y/n)?"));
+  bool yes = screen::askYesNo(con);
+  screen::clearPrompt(con);
+  con.selectColourRole(screen::normal);
+  return yes;
+}
+
+}  // namespace
+
+void saveTournament(Session& s) {
+  std::string name = askFileToSave(s);
+  if (name.empty()) {
+    s.messageLine = "Save cancelled.";
+    return;
+  }
+  s.recentFiles.remember(name);
+  if (!mayOverwrite(s, name)) {
+    s.messageLine = "Save cancelled.";
+    return;
+  }
+  Tournament& t = s.t();
+  std::string bytes = encodeTournament(t);
+  switch (platform::writeFileAtomically(name, bytes)) {
+    case platform::WriteResult::OpenFailed: s.messageLine = "Error opening file."; return;
+    case platform::WriteResult::WriteFailed:
+      splitFileName(t, name);
+      s.messageLine = "Error writing to file.";
+      return;
+    case platform::WriteResult::Ok: break;
+  }
+  splitFileName(t, name);
+  t.dataSaved = true;
+  t.formatVersion = kWrittenVersion;
+  s.messageLine = name + " saved to disk.";
+}
+
+}  // namespace vk::files

@@ -1,0 +1,49 @@
+#pragma once
+// The director's preferences: not part of the tournament, not reset with it.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "model/colour_settings.h"
+
+namespace vk {
+
+struct Options {
+  std::int16_t ratingDifferenceLimit = 100;
+  std::int16_t defaultByeValue = 2;  // 2 full point, 1 half point, 0 none
+  std::int16_t byeStrictness = 1;    // 0 relaxed, 1 medium, 2 strict
+  bool autoResort = true;
+  bool teamTotals = false;
+  bool pairNumbering = false;
+  bool extraSpacing = false;
+  bool crossTableLines = false;
+  bool pageEject = false;
+  std::int16_t linesPerPage = 66;
+  std::int16_t usableLines = 61;
+  std::int16_t crossTableSort = 0;  // 0 pair numbers, 1 alphabetical, 2 standings
+  ColourSettings colours;
+
+  void setLinesPerPage(std::int16_t n) {
+    linesPerPage = n;
+    usableLines = std::int16_t(n - 5);
+  }
+};
+
+// The listings' choices, kept between requests.
+struct ReportState {
+  char tieBreakMethod = 'N';
+  bool tieBreaksShown = false;
+  bool sortByTeam = false;
+  std::int16_t playersPerTeam = 600;  // 600 stands for the whole team
+};
+
+// Names most recently saved or typed at the retrieve prompt, newest first.
+struct RecentFileNames {
+  std::array<std::string, 10> name{};
+  int count = 0;
+  void remember(const std::string& n);
+};
+
+Options optionDefaults(const DisplayPalette& palette);
+
+}  // namespace vk

@@ -1,0 +1,201 @@
+#include "model/tie_break_methods.h"
+
+#include "model/standings.h"
+
+namespace vk {
+
+namespace {
+
+std::int16_t& valueOf(Tournament& t, int rank) { return t.tieBreakValue[std::size_t(rank)]; }
+
+// Byes, forfeits, draws and double-blitz matches all count as a half point:
+// only decisive games keep their points.
+int adjustedScore(const Tournament& t, int rank) {
+  int sum = 0;
+  for (int k = 1; k <= t.roundsCompleted; ++k) {
+    const RoundEntry& e = t.at(rank).round(k);
+    sum += (e.resultCode == 'W' || e.resultCode == 'L') ? e.points : 1;
+  }
+  return sum;
+}
+
+int rawScore(const Tournament& t, int rank) {
+  int sum = 0;
+  for (int k = 1; k <= t.roundsCompleted; ++k) sum += t.at(rank).round(k).points;
+  return sum;
+}
+
+// How many of the highest and of the lowest opponent scores a median drops.
+int medianCuts(int rounds) {
+  if (rounds >= 13) return 3;
+  if (rounds >= 9) return 2;
+  return 1;
+}
+
+constexpr int kMaxCuts = 3;
+
+// Keeps the `cuts` lowest (ascending) and highest (descending) scores seen.
+struct MedianSlots {
+  int cuts;
+  int low[kMaxCuts] = {64, 64, 64};
+  int high[kMaxCuts] = {0, 0, 0};
+
+  void push(int score) {
+    insert(low, score, [](int a, int b) { return a < b; });
+    insert(high, score, [](int a, int b) { return a > b; });
+  }
+  int cutTotal() const {
+    int sum = 0;
+    for (int i = 0; i < cuts; ++i) sum += low[i] + high[i];
+    return sum;
+  }
+
+ private:
+  template <typename Better>
+  void insert(int* slots, int score, Better better) {
+    for (int i = 0; i < cuts; ++i) {
+      if (!better(score, slots[i])) continue;
+      for (int j = cuts - 1; j > i; --j) slots[j] = slots[j - 1];
+      slots[i] = score;
+      return;
+    }
+  }
+};
+
+int clampToZero(std::int32_t v) { return v < 0 ? 0 : int(v); }
+
+// The rating points a result is worth above the opponent's rating.
+bool resultBonus(char code, bool doubleBlitz, int& bonus) {
+  if (doubleBlitz) {
+    switch (code) {
+      case '$': bonus = 400; return true;
+      case '&': bonus = 200; return true;
+      case 'W': bonus = 0; return true;
+      case 'D': bonus = -200; return true;
+      case 'L': bonus = -400; return true;
+      default: return false;
+    }
+  }
+  switch (code) {
+    case 'W': bonus = 400; return true;
+    case 'D': bonus = 0; return true;
+    case 'L': bonus = -400; return true;
+    default: return false;
+  }
+}
+
+// The base rating of an opponent for a performance: his copied rating when
+// real, else his own simple performance.
+int performanceBase(const Tournament& t, const RoundEntry& e) {
+  if (e.opponentRating > 1 && e.opponent > 0 && !isEstimated(t.at(e.opponent).status)) return e.opponentRating;
+  return simplePerformance(t, e.opponent);
+}
+
+std::int16_t performanceRating(const Tournament& t, int rank) {
+  std::int32_t sum = 0;
+  int games = 0;
+  for (int q = 1; q <= t.roundsCompleted; ++q) {
+    const RoundEntry& e = t.at(rank).round(q);
+    int bonus = 0;
+    if (!resultBonus(e.resultCode, t.doubleBlitz, bonus)) continue;
+    sum += performanceBase(t, e) + bonus;
+    ++games;
+  }
+  return std::int16_t(games == 0 ? 0 : sum / games);
+}
+
+}  // namespace
+
+void computeRatingTieBreaks(Tournament& t) {
+  for (int p = 1; p <= t.playerCount; ++p) valueOf(t, p) = std::int16_t(2 * t.at(p).rating);
+}
+
+void computeMedianTieBreaks(Tournament& t, bool modified) {
+  int cuts = modified ? 1 : medianCuts(t.roundsCompleted);
+  for (int p = 1; p <= t.playerCount; ++p) {
+    MedianSlots slots{cuts};
+    std::int32_t sum = 0;
+    for (int q = 1; q <= t.roundsCompleted; ++q) {
+      int o = t.at(p).round(q).opponent;
+      if (o <= 0) continue;
+      int score = modified ? rawScore(t, o) : adjustedScore(t, o);
+      sum += score;
+      slots.push(score);
+    }
+    valueOf(t, p) = std::int16_t(clampToZero(sum - slots.cutTotal()));
+  }
+}
+
+void computeSolkoffTieBreaks(Tournament& t) {
+  for (int p = 1; p <= t.playerCount; ++p) {
+    std::int32_t sum = 0;
+    for (int q = 1; q <= t.roundsCompleted; ++q) {
+      int o = t.at(p).round(q).opponent;
+      if (o > 0) sum += adjustedScore(t, o);
+    }
+    valueOf(t, p) = std::int16_t(clampToZero(sum));
+  }
+}
+
+std::int32_t cumulativeScoreSum(const Tournament& t, int rank) {
+  std::int32_t sum = 0;
+  for (int q = 1; q <= t.roundsCompleted; ++q) {
+    sum += t.at(rank).cumulative[std::size_t(q)];
+    char code = t.at(rank).round(q).resultCode;
+    if (code == 'B' || code == 'X') sum -= 2;
+  }
+  return sum;
+}
+
+void computeCumulativeTieBreaks(Tournament& t) {
+  for (int p = 1; p <= t.playerCount; ++p) valueOf(t, p) = std::int16_t(cumulativeScoreSum(t, p));
+}
+
+void computeOppositionCumulativeTieBreaks(Tournament& t) {
+  for (int p = 1; p <= t.playerCount; ++p) {
+    std::int32_t sum = 0;
+    for (int q = 1; q <= t.roundsCompleted; ++q) {
+      int o = t.at(p).round(q).opponent;
+      if (o > 0) sum += cumulativeScoreSum(t, o);
+    }
+    valueOf(t, p) = std::int16_t(sum);
+  }
+}
+
+void computeOppositionAverageTieBreaks(Tournament& t, bool useRatings) {
+  computeOpponentStrengths(t, useRatings);
+  for (int p = 1; p <= t.playerCount; ++p) {
+    std::int32_t sum = 0;
+    int games = 0;
+    for (int q = 1; q <= t.roundsCompleted; ++q) {
+      const RoundEntry& e = t.at(p).round(q);
+      if (e.resultCode != 'D' && e.resultCode != 'L' && e.resultCode != 'W') continue;
+      ++games;
+      if (e.opponent > 0) sum += t.opponentStrength[std::size_t(e.opponent)];
+    }
+    valueOf(t, p) = std::int16_t(games == 0 ? 0 : clampToZero(2 * sum / games));
+  }
+}
+
+void computeOpponentStrengths(Tournament& t, bool useRatings) {
+  for (int i = 1; i <= t.playerCount; ++i) {
+    int rating = t.at(i).rating;
+    t.opponentStrength[std::size_t(i)] = (useRatings && rating > 1) ? std::int16_t(rating) : performanceRating(t, i);
+  }
+}
+
+std::int16_t simplePerformance(const Tournament& t, int rank) {
+  if (rank <= 0) return 0;
+  std::int32_t sum = 0;
+  int games = 0;
+  for (int k = 1; k <= t.roundsCompleted; ++k) {
+    const RoundEntry& e = t.at(rank).round(k);
+    int bonus = 0;
+    if (!resultBonus(e.resultCode, t.doubleBlitz, bonus)) continue;
+    sum += e.opponentRating + bonus;
+    ++games;
+  }
+  return std::int16_t(games == 0 ? 0 : sum / games);
+}
+
+}  // namespace vk

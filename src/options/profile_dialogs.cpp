@@ -1,0 +1,71 @@
+// The profile dialogs: the name prompt, reading a profile and writing the
+// current options to one.
+#include "options/profile_dialogs.h"
+
+#include "files/options_profile.h"
+#include "platform/cp437.h"
+#include "platform/file_system.h"
+#include "screen/dialogs.h"
+#include "screen/line_editor.h"
+
+namespace vk::options {
+
+namespace {
+bool mayOverwriteProfile(Session& s, const std::string& name) {
+  if (!platform::fileExists(name)) return true;
+  screen::writePromptLine(s.con(), "  Overwrite old " + name + " (y/n)?");
+  bool yes = screen::askYesNo(s.con());
+  s.con().setRegion(screen::regions::fullScreen);
+  return yes;
+}
+
+}  // namespace
+
+std::string askProfileName(Session& s) {
+  screen::Console& con = s.con();
+  std::string name;
+  screen::openPromptBox(con, "  Enter the profile file name: ");
+  bool escaped = screen::editLine(con, name, screen::fileNameField(true));
+  con.setRegion(screen::regions::fullScreen);
+  if (escaped || name.empty()) {
+    s.messageLine = "Cancelled.";
+    return {};
+  }
+  return name;
+}
+
+void writeOptionsProfile(Session& s) {
+  std::string name = askProfileName(s);
+  if (name.empty()) return;
+  if (!mayOverwriteProfile(s, name)) {
+    s.messageLine = "Cancelled.";
+    return;
+  }
+  std::string bytes = platform::cp437ToTextFile(files::optionsProfileText(s.opt(), s.t()), s.textFiles);
+  switch (platform::writeFileAtomically(name, bytes)) {
+    case platform::WriteResult::OpenFailed: s.messageLine = "Error opening file."; return;
+    // A short write must not pass for a saved profile; the old file stays.
+    case platform::WriteResult::WriteFailed: s.messageLine = "Error writing to file."; return;
+    case platform::WriteResult::Ok: return;
+  }
+}
+
+bool readOptionsProfile(Session& s, const std::string& name, bool atStartUp) {
+  if (!platform::fileExists(name)) {
+    if (!atStartUp) s.messageLine = "Cannot find " + name + ".";
+    return false;
+  }
+  auto bytes = platform::readWholeFile(name);
+  if (!bytes) {
+    s.messageLine = "Error opening file.";
+    return false;
+  }
+  files::ProfileOutcome out = files::applyOptionsProfile(platform::textFileToCp437(*bytes), s.opt(), s.t());
+  s.messageLine =
+      out.ok ? "Profile file read in." : "Error reading profile at line " + std::to_string(out.errorLine) + ".";
+  return out.coloursChanged;
+}
+
+void readStartupProfile(Session& s) { readOptionsProfile(s, files::kStartupProfileName, true); }
+
+}  // namespace vk::options

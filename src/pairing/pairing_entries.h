@@ -1,6 +1,0 @@
-#pragma once
-#include "shell/session.h"
-
-namespace vk::pairing {
-void makePairings(Session& s);  // F5
-}  // namespace vk::pairing

@@ -1,0 +1,62 @@
+// Director byes: ranks typed one by one, each with its kind.
+#include <string>
+
+#include "pairing_run/pairing_run.h"
+#include "pairing/score_groups.h"
+#include "screen/dialogs.h"
+
+namespace vk::pairing {
+
+namespace {
+
+using screen::Answer;
+
+void refusePick(PairingRun& run) { screen::pauseWithPrompt(run.s.con(), "Invalid pick.  Press any key."); }
+
+bool mayHaveBye(const Tournament& t, int rank) {
+  const PlayerRecord& p = t.at(rank);
+  return !t.inByeList(rank) && !p.pairedThisRound && !p.withdrawn && roomForDirectorBye(t);
+}
+
+// Returns true when a bye was given.
+bool askByeKind(PairingRun& run, int rank) {
+  screen::Console& con = run.s.con();
+  screen::openPromptBox(con, "     F - Full point bye  H - Half point bye  Z - Zero points", "    Pick one.   ");
+  char k = screen::readMenuKey(con, "FHZ", 0, false);
+  screen::closePromptBox(con, true);
+  int points = k == 'F' ? 2 : k == 'H' ? 1 : 0;
+  screen::writePromptLine(run.s.con(), " Confirm:  Give " + run.t.at(rank).name.str() + " a bye? [y]");
+  if (screen::askYesNoDefault(con, true) != Answer::Yes) return false;
+  return giveBye(run.t, rank, points);
+}
+
+}  // namespace
+
+bool askByes(PairingRun& run) {
+  Tournament& t = run.t;
+  screen::openPromptBox(run.s.con(), "           Do you want to set any byes? [n]");
+  Answer any = screen::askYesNoDefault(run.s.con(), false);
+  if (any == Answer::Escaped) return false;
+  if (any == Answer::No) return true;
+  showRosterOnce(run);
+  int count = 0;
+  while (count < kMaxByes) {
+    screen::writePromptLine(run.s.con(), " Enter rank of bye player:  ");
+    long n = 0;
+    if (!readRank(run, FieldStart::AnyKey, n) || n == 0) return t.pairingRunOpen;
+    if (n < 1 || n > t.playerCount) {
+      refusePick(run);
+      continue;
+    }
+    if (!t.pairingRunOpen) beginPairingRun(run);
+    if (!mayHaveBye(t, int(n))) {
+      refusePick(run);
+      continue;
+    }
+    if (!askByeKind(run, int(n))) continue;
+    if (++count == kMaxByes) screen::pauseWithPrompt(run.s.con(), "That was the last bye allowed. Press any key.");
+  }
+  return true;
+}
+
+}  // namespace vk::pairing

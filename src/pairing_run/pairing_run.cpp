@@ -1,0 +1,137 @@
+// makePairings: the checks, the questions in their order, the engine, and
+// the undo when the director backs out.
+#include "pairing_run/pairing_run.h"
+
+#include "pairing/pairing_engine.h"
+#include "pairing_run/pairing_entries.h"
+#include "model/ranks.h"
+
+namespace vk::pairing {
+
+namespace {
+
+constexpr const char* kCancelled = "Pairings cancelled.";
+
+void backOut(PairingRun& run) {
+  if (run.t.pairingRunOpen) cancelPairingRun(run);
+  run.t.useBoardNumbers = run.t.useBoardNumbersSaved;
+  run.s.messageLine = kCancelled;
+}
+
+// Steps 1 to 6: whether a round may be paired at all.
+bool mayPairNextRound(Session& s) {
+  Tournament& t = s.t();
+  if (t.activePlayers() == 0) {
+    s.messageLine = "No players to pair.";
+    return false;
+  }
+  t.pairingRunOpen = false;
+  s.con().setRegion(screen::regions::fullScreen);
+  updateRoundComplete(t);
+  if (!t.roundComplete) {
+    s.messageLine = "Not all entries from previous rounds are in yet.";
+    return false;
+  }
+  t.roundsCompleted = t.roundsPaired;
+  if (t.roundsPaired >= kMaxRounds) {
+    s.messageLine = "Fourteen rounds is the maximum.";
+    return false;
+  }
+  if (s.opt().autoResort && !t.rosterSorted) {
+    sortRosterByRating(t);
+    rebuildAlphabeticalIndex(t);
+  }
+  t.byeCountSaved = t.byeCount;
+  return true;
+}
+
+// Steps 7 to 12; false when the run was backed out of.
+bool askQuestions(PairingRun& run) {
+  Tournament& t = run.t;
+  if (!askPairingMode(run)) {
+    run.s.messageLine = kCancelled;
+    return false;
+  }
+  if (t.useBoardNumbers && !askBoardSetup(run)) {
+    t.useBoardNumbers = t.useBoardNumbersSaved;
+    run.s.messageLine = kCancelled;
+    return false;
+  }
+  bool goOn = (t.fullyAutomatic || askForcedPairings(run)) && (t.fullyAutomatic || askByes(run)) && askReady(run);
+  if (!goOn) {
+    backOut(run);
+    return false;
+  }
+  if (!t.pairingRunOpen) beginPairingRun(run);
+  return true;
+}
+
+void finishRound(Session& s) {
+  Tournament& t = s.t();
+  int round = t.roundsCompleted + 1;
+  t.roundsPaired = std::int16_t(round);
+  t.lateEntryCount = 0;
+  if (t.doubleBlitz)
+    for (int p = 1; p <= t.playerCount; ++p) t.at(p).round(round).colour = 0;
+  s.messageLine = "Pairs set." + t.pairingWarning.str();
+}
+
+}  // namespace
+
+void makePairings(Session& s) {
+  if (!mayPairNextRound(s)) return;
+  PairingRun run(s);
+  if (!askQuestions(run)) return;
+  if (run.t.roundsCompleted == 0 && !run.t.fullyAutomatic) {
+    askCoinToss(run);
+    askPairingMethod(run);
+    askPairingStyle(run);
+  }
+  PairingEngine engine(run.t, s.opt());
+  runPairingEngine(engine);
+  finishRound(s);
+}
+
+void beginPairingRun(PairingRun& run) {
+  Tournament& t = run.t;
+  t.reenteredCountSaved = t.reenteredCount;
+  t.reenteredSincePairingSaved = t.reenteredSincePairing;
+  for (int p = 1; p <= t.playerCount; ++p) {
+    t.resultMarkBackup[std::size_t(p)] = t.at(p).resultMark;
+    run.hadByeBackup[std::size_t(p)] = t.at(p).hadBye;
+  }
+  t.roundPairingsBackup = t.roundPairings;
+  t.byeListBackup = t.byeList;
+  run.byeListNextBackup = t.byeListNext;
+  t.resultsEnteredSaved = t.resultsEntered;
+  prepareNextRound(t);
+}
+
+void cancelPairingRun(PairingRun& run) {
+  Tournament& t = run.t;
+  int round = t.roundsCompleted + 1;
+  t.completionPending = false;
+  t.roundPairings = t.roundPairingsBackup;
+  t.byeList = t.byeListBackup;
+  t.byeListNext = run.byeListNextBackup;
+  t.nextPairingLine = t.nextPairingLineSaved;
+  t.resultsEntered = t.resultsEnteredSaved;
+  t.byeCount = t.byeCountSaved;
+  t.reenteredCount = t.reenteredCountSaved;
+  t.reenteredSincePairing = t.reenteredSincePairingSaved;
+  for (int p = 1; p <= t.playerCount; ++p) {
+    PlayerRecord& rec = t.at(p);
+    RoundEntry& entry = rec.round(round);
+    rec.score = std::int16_t(rec.score - entry.points);
+    entry.resultCode = ' ';
+    entry.colour = 0;
+    entry.points = 0;
+    rec.resultEntered = true;
+    rec.pairedThisRound = true;
+    rec.resultMark = t.resultMarkBackup[std::size_t(p)];
+    rec.hadBye = run.hadByeBackup[std::size_t(p)];
+  }
+  t.pairingRunOpen = false;
+}
+
+}  // namespace vk::pairing

@@ -1,0 +1,39 @@
+#pragma once
+// One F5 run: its dialogs, the undo snapshot and the engine.
+#include <array>
+
+#include "session/session.h"
+
+namespace vk::pairing {
+
+struct PairingRun {
+  explicit PairingRun(Session& session) : s(session), t(session.t()) {}
+  Session& s;
+  Tournament& t;
+  // The snapshot keeps bye marks too, so a cancelled run leaves none behind.
+  std::array<bool, kMaxPlayers + 2> hadByeBackup{};
+  std::int16_t byeListNextBackup = 1;
+};
+
+void beginPairingRun(PairingRun& run);
+void cancelPairingRun(PairingRun& run);
+
+// The dialogs; each returns go-on (false: the director backed out).
+bool askPairingMode(PairingRun& run);
+bool askBoardSetup(PairingRun& run);
+bool askForcedPairings(PairingRun& run);
+bool askByes(PairingRun& run);
+bool askReady(PairingRun& run);
+void askCoinToss(PairingRun& run);
+void askPairingMethod(PairingRun& run);
+void askPairingStyle(PairingRun& run);
+
+// Reading a rank beside the roster pick list.
+enum class FieldStart { DigitOrEnterOrEsc, AnyKey };
+// Returns false when escaped (ESC, or Enter on an empty field).
+bool readRank(PairingRun& run, FieldStart start, long& value);
+void showRosterForPicking(PairingRun& run);
+// Shows the roster unless this run has shown it already.
+void showRosterOnce(PairingRun& run);
+
+}  // namespace vk::pairing

@@ -1,0 +1,223 @@
+#include "program/main_menu.h"
+
+#include <array>
+
+#include "file_dialogs/files_entries.h"
+#include "options/options_entries.h"
+#include "output/destination.h"
+#include "pairing_run/pairing_entries.h"
+#include "platform/file_system.h"
+#include "reports/reports_entries.h"
+#include "results/results_entries.h"
+#include "roster/roster_entries.h"
+#include "screen/dialogs.h"
+#include "screen/help_viewer.h"
+
+#ifndef VESKAROT_SHARE_DIR
+#define VESKAROT_SHARE_DIR ""
+#endif
+
+namespace vk {
+
+using namespace screen;
+
+namespace {
+
+struct MainMenuEntry {
+  int row;
+  const char* keyLabel;
+  const char* text;
+  AfterKey (*run)(Session&);
+};
+
+constexpr Region kMenuRegion{17, 5, 80, 22};
+constexpr Region kMenuRegionForMessage{17, 5, 80, 21};
+
+// Most commands leave the menu to be put back as it was.
+template <void (*Run)(Session&)>
+AfterKey command(Session& s) {
+  Run(s);
+  return AfterKey::RestoreMenu;
+}
+
+void showHelp(Session& s) {
+  auto path = platform::findDataFile(kHelpDocumentName, VESKAROT_SHARE_DIR);
+  s.messageLine = showHelpDocument(s.con(), path.value_or(""));
+}
+
+void showStandingsOnScreen(Session& s) { reports::standingsRequest(s, nullptr); }
+
+// The saved copy of the menu has the old colours after a change.
+AfterKey otherOptions(Session& s) {
+  return options::optionsMenu(s).coloursChanged ? AfterKey::RedrawMenu : AfterKey::RestoreMenu;
+}
+
+// The printouts choose their destination first; a cancel ends the request.
+template <void (*Dump)(Session&, output::ReportFile&)>
+void printout(Session& s) {
+  bool cancelled = false;
+  output::ReportFile out = output::choosePrintDestination(s, cancelled);
+  if (!cancelled) Dump(s, out);
+}
+
+void dumpStandings(Session& s, output::ReportFile& out) { reports::standingsRequest(s, &out); }
+AfterKey askQuit(Session& s);
+
+const std::array<MainMenuEntry, 16> mainMenu = {{
+    {1, "F1", "  : Introduction", command<showHelp>},
+    {2, "F2", "  : Register players", command<roster::registerPlayers>},
+    {3, "F3", "  : Save current data", command<files::saveTournament>},
+    {4, "F4", "  : Retrieve data", command<files::retrieveTournament>},
+    {5, "F5", "  : Make pairings", command<pairing::makePairings>},
+    {6, "F6", "  : Directory of files", command<files::showDirectory>},
+    {7, "F7", "  : Show cross table", command<reports::showCrossTable>},
+    {8, "F8", "  : Show pairings/Enter results", command<results::showResultsScreen>},
+    {9, "F9", "  : Show standings", command<showStandingsOnScreen>},
+    {10, "F10", " : Withdraw/Delete/Reenter", command<roster::withdrawDeleteReenter>},
+    {12, "Shift-F5", " : Revise player data", command<roster::revisePlayerData>},
+    {13, "Shift-F6", " : Other options", otherOptions},
+    {14, "Shift-F7", " : Print/Dump cross table", command<printout<reports::dumpCrossTable>>},
+    {15, "Shift-F8", " : Print/Dump pairings", command<printout<results::dumpPairingsList>>},
+    {16, "Shift-F9", " : Print/Dump standings", command<printout<dumpStandings>>},
+    {17, "Escape  ", " : Quit Veskarot", askQuit},
+}};
+
+void writeEntry(Session& s, int index, ColourRole labelRole, ColourRole textRole) {
+  Console& con = s.con();
+  const MainMenuEntry& e = mainMenu[std::size_t(index)];
+  con.gotoXY(2, e.row);
+  con.selectColourRole(labelRole);
+  con.write(e.keyLabel);
+  con.selectColourRole(textRole);
+  con.write(e.text);
+  con.selectColourRole(normal);
+}
+
+void showStatusLine(Session& s) {
+  Console& con = s.con();
+  const Tournament& t = s.t();
+  con.setRegion(regions::fullScreen);
+  con.selectColourRole(header);
+  std::string name = t.tournamentName.empty() ? "--none" : t.tournamentName.substr(0, 16);
+  con.writeAt(1, 1, " Tournament Name : " + name + ".");
+  con.clearToEndOfLine();
+  con.writeAt(34, 1, "  Veskarot          Active Players : " + std::to_string(t.activePlayers()) + ".");
+  con.selectColourRole(normal);
+}
+
+AfterKey askQuit(Session& s) {
+  Console& con = s.con();
+  con.setRegion(regions::fullScreen);
+  con.clearScreen();
+  con.selectColourRole(warning);
+  showPrompt(con, centreText("Quit now (y/n)?"));
+  AfterKey after = askYesNo(con) ? AfterKey::Quit : AfterKey::RestoreMenu;
+  con.selectColourRole(normal);
+  return after;
+}
+
+int entryForKey(int scan) {
+  if (scan >= key::F1 && scan <= key::F10) return scan - key::F1;
+  if (scan >= key::shiftFn(5) && scan <= key::shiftFn(9)) return 10 + scan - key::shiftFn(5);
+  return -1;
+}
+
+}  // namespace
+
+void MainMenu::highlightEntry() { writeEntry(s_, state_.menuIndex, header, header); }
+void MainMenu::unhighlightEntry() { writeEntry(s_, state_.menuIndex, highlighted, normal); }
+
+void MainMenu::showMessageLine() {
+  Console& con = s_.con();
+  con.setRegion(kMenuRegionForMessage);
+  highlightEntry();
+  con.setRegion(regions::fullScreen);
+  con.selectColourRole(highlighted);
+  showAt(con, centreText(s_.messageLine), 1, messageRow);
+  con.setRegion(kMenuRegionForMessage);
+  con.selectColourRole(normal);
+  con.hideCursor();
+}
+
+void MainMenu::draw() {
+  Console& con = s_.con();
+  con.selectColourRole(normal);
+  con.setRegion(regions::fullScreen);
+  con.clearScreen();
+  showStatusLine(s_);
+  con.gotoXY(1, 2);
+  drawFrame(con, 13, 3, 67, 23, kSingleFrame);
+  con.setRegion(kMenuRegion);
+  for (int i = 0; i < 16; ++i) writeEntry(s_, i, highlighted, normal);
+  state_.menuScreenCopy = con.saveRows();
+  showMessageLine();
+}
+
+void MainMenu::restore() {
+  showStatusLine(s_);
+  s_.con().restoreRows(state_.menuScreenCopy);
+  showMessageLine();
+}
+
+AfterKey MainMenu::handleKey() {
+  Console& con = s_.con();
+  KeyPress k = con.readKey();
+  AfterKey after = AfterKey::Nothing;
+  bool start = false;
+  if (!k.extended && k.code == key::Esc) {
+    after = askQuit(s_);
+  } else if (k.extended || k.code == key::Enter) {
+    if (k.extended) {
+      unhighlightEntry();
+      if (k.code == key::Down) {
+        state_.menuIndex = (state_.menuIndex + 1) % 16;
+      } else if (k.code == key::Up) {
+        state_.menuIndex = (state_.menuIndex + 15) % 16;
+      } else if (int e = entryForKey(k.code); e >= 0) {
+        state_.menuIndex = e;
+        start = true;
+      } else if (k.code == key::ShiftF1) {
+        start = true;
+      }
+    } else {
+      start = true;
+    }
+    highlightEntry();
+    if (start) {
+      if (k.extended && k.code == key::ShiftF1) {
+        output::formFeed(s_);
+        after = AfterKey::RestoreMenu;
+      } else {
+        after = mainMenu[std::size_t(state_.menuIndex)].run(s_);
+      }
+    }
+  }
+  con.hideCursor();
+  return after;
+}
+
+void MainMenu::run() {
+  Console& con = s_.con();
+  con.selectColourRole(normal);
+  con.setRegion(regions::fullScreen);
+  con.clearScreen();
+  state_.quitRequested = false;
+  state_.menuIndex = 0;
+  startRoundLists(s_.t());
+  draw();
+  do {
+    switch (handleKey()) {
+      case AfterKey::Quit: state_.quitRequested = true; break;
+      case AfterKey::RedrawMenu: draw(); break;
+      case AfterKey::RestoreMenu: restore(); break;
+      case AfterKey::Nothing: break;
+    }
+  } while (!state_.quitRequested);
+  con.setRegion(regions::fullScreen);
+  con.selectColourRole(normal);
+  con.clearScreen();
+}
+
+void runMainMenu(Session& s) { MainMenu(s).run(); }
+
+}  // namespace vk

@@ -1,0 +1,62 @@
+#pragma once
+// What every dialog works with: the tournament, the director's options, the
+// screen with its key source and the printer, and what the program keeps
+// between commands. It holds no state of any one dialog; a dialog says what
+// happened by what it returns.
+#include <array>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "platform/cp437.h"
+#include "platform/keys.h"
+#include "platform/printer.h"
+#include "platform/video_buffer.h"
+#include "screen/console.h"
+#include "model/club_list.h"
+#include "model/options.h"
+#include "model/tournament.h"
+
+namespace vk {
+
+class Session {
+ public:
+  Session(platform::KeySource& keys, platform::Display& display, platform::Printer& printer,
+          std::uint32_t seed = std::random_device{}());
+
+  Tournament& t() { return *tournament_; }
+  const Tournament& t() const { return *tournament_; }
+  Options& opt() { return options_; }
+  screen::Console& con() { return console_; }
+  platform::Printer& printer() { return printer_; }
+
+  // What the last command reports; the main menu shows it on its message row.
+  std::string messageLine = kBlankMessage;
+
+  // What the program remembers between commands, for the whole run.
+  ReportState reports;
+  RecentFileNames recentFiles;
+  DisplayPalette palette;
+  int rosterPage = 1;
+  platform::TextEncoding textFiles = platform::TextEncoding::Utf8;  // --cp437 writes raw code page 437
+  // The club list outlives the visits to its screen; the loaded and changed
+  // flags live with the tournament, whose reset clears them.
+  ClubList clubList;
+  std::string clubFileName;  // up to 64
+
+  // A fresh coin toss: 0 or 1.
+  int randomBit() { return int(rng_() & 1u); }
+  std::mt19937& rng() { return rng_; }
+
+  // Empties the tournament and sets the message line to blanks.
+  void resetTournament();
+
+ private:
+  std::unique_ptr<Tournament> tournament_;
+  Options options_;
+  platform::Printer& printer_;
+  screen::Console console_;
+  std::mt19937 rng_;
+};
+
+}  // namespace vk

@@ -1,0 +1,93 @@
+// The directory listing: masks matched by the program, four columns of
+// names, and its two callers.
+#include <filesystem>
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "testkit/test_session.h"
+#include "testkit/file_fixtures.h"
+#include "file_dialogs/files_entries.h"
+#include "files/tournament_file.h"
+#include "platform/directory.h"
+
+namespace vk::testing {
+namespace {
+
+TEST(DirectoryMask, MatchesAsOnDos) {
+  const struct {
+    const char *pattern, *name;
+    bool matches;
+  } cases[] = {
+      {"*.*", "open.reg", true},   {"*.*", "README", true},     {"*.*", ".", true},
+      {"ABC*.*", "abc", true},     {"ABC*.*", "abcd.2A", true}, {"ABC*.*", "xabc.reg", false},
+      {"*.REG", "open.reg", true}, {"*.REG", "open.2a", false}, {"open.?A", "OPEN.3A", true},
+      {"[ab]*", "b.reg", true},    {"*;rm -rf*", "x", false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(platform::nameMatchesMask(c.pattern, c.name), c.matches) << c.pattern << " " << c.name;
+}
+
+std::set<std::string> listedNames(TestSession& ts) {
+  std::set<std::string> names;
+  for (int row = 7; row <= 14; ++row) {
+    std::string text = ts.con().rowText(row);
+    for (int stop : {1, 20, 40, 60}) {
+      std::string cell = text.substr(std::size_t(stop - 1), stop == 1 ? 19 : 20);
+      while (!cell.empty() && cell.back() == ' ') cell.pop_back();
+      if (!cell.empty()) names.insert(cell);
+    }
+  }
+  return names;
+}
+
+TEST(DirectoryListing, MaskWithoutPointListsItsPrefix) {
+  InFreshDirectory dir("dir-prefix");
+  for (const char* f : {"abc.reg", "abd", "xyz.reg"}) writeFile(f, "x");
+  std::filesystem::create_directory("absub");
+  TestSession ts("ab<Enter>x");
+  files::showDirectory(ts.s());
+  EXPECT_EQ(listedNames(ts), (std::set<std::string>{"abc.reg", "abd", "absub"}));
+  EXPECT_EQ(ts.keysLeft(), 0u) << "the listing waits for one key";
+  EXPECT_EQ(ts.s().messageLine, kBlankMessage);
+}
+
+TEST(DirectoryListing, EmptyMaskListsEverythingUpTo32) {
+  InFreshDirectory dir("dir-many");
+  for (int i = 0; i < 40; ++i) writeFile("f" + std::to_string(i) + ".reg", "x");
+  TestSession ts("<Enter><snap>");
+  EXPECT_ANY_THROW(files::showDirectory(ts.s()));  // waiting for its key
+  EXPECT_EQ(listedNames(ts).size(), 32u);
+  EXPECT_EQ(ts.con().rowText(23).substr(8, 50), "         Press any key to return to the main menu.");
+}
+
+TEST(DirectoryListing, MaskNamingADirectoryListsIt) {
+  InFreshDirectory dir("dir-named");
+  std::filesystem::create_directory("sub");
+  writeFile("sub/inner.reg", "x");
+  for (const char* mask : {"sub", "sub/"}) {
+    TestSession ts(std::string(mask) + "<Enter>x");
+    files::showDirectory(ts.s());
+    EXPECT_EQ(listedNames(ts), (std::set<std::string>{".", "..", "inner.reg"})) << mask;
+  }
+}
+
+TEST(DirectoryListing, FromTheRetrievePromptItDoesNotWait) {
+  InFreshDirectory dir("dir-retrieve");
+  writeFile("only.reg", files::encodeTournament(*emptyTournament()));
+  TestSession ts("<F6>*.reg<Enter>only.reg<Enter>");
+  files::retrieveTournament(ts.s());
+  EXPECT_EQ(ts.s().messageLine, "0 players through 0 round(s) read in.");
+  EXPECT_EQ(listedNames(ts), (std::set<std::string>{"only.reg"}));
+}
+
+TEST(DirectoryListing, EscapeListsNothing) {
+  InFreshDirectory dir("dir-esc");
+  writeFile("a.reg", "x");
+  TestSession ts("<Esc>");
+  files::showDirectory(ts.s());
+  EXPECT_TRUE(listedNames(ts).empty());
+}
+
+}  // namespace
+}  // namespace vk::testing

@@ -1,0 +1,92 @@
+// The tie-break methods and standings orders the pairing run shares.
+#include <gtest/gtest.h>
+
+#include "testkit/test_session.h"
+#include "testkit/field_builder.h"
+#include "model/standings.h"
+
+namespace vk::testing {
+namespace {
+
+void play(Tournament& t, int round, int rank, int opponent, char code, int points, int opponentRating) {
+  RoundEntry& e = t.at(rank).round(round);
+  e.opponent = std::int16_t(opponent);
+  e.resultCode = code;
+  e.points = std::int16_t(points);
+  e.opponentRating = std::int16_t(opponentRating);
+  PlayerRecord& p = t.at(rank);
+  p.score = std::int16_t(p.score + points);
+  p.cumulative[std::size_t(round)] = p.score;
+}
+
+TEST(TieBreaks, MethodsOnASmallField) {
+  // Adjusted scores 4, 2, 5, 1 (the bye and the unplayed round count a half
+  // point); raw scores 5, 2, 5, 0.
+  Field f;
+  for (int i = 0; i < 4; ++i) f.add("P" + std::to_string(i), 2000 - 100 * i);
+  Tournament& t = f.t();
+  play(t, 1, 1, 2, 'W', 2, 1900), play(t, 1, 2, 1, 'L', 0, 2000);
+  play(t, 1, 3, 4, 'W', 2, 1700), play(t, 1, 4, 3, 'L', 0, 1800);
+  play(t, 2, 1, 3, 'D', 1, 1800), play(t, 2, 3, 1, 'D', 1, 2000);
+  play(t, 2, 2, 4, 'W', 2, 1700), play(t, 2, 4, 2, 'L', 0, 1900);
+  play(t, 3, 1, 0, 'B', 2, 0), play(t, 3, 2, 3, 'L', 0, 1800);
+  play(t, 3, 3, 2, 'W', 2, 1900), play(t, 3, 4, 0, 'U', 0, 0);
+  f.completed(3);
+  struct Case {
+    char method;
+    std::vector<int> values;
+  } cases[] = {
+      {'N', {4000, 3800, 3600, 3400}},
+      {'S', {2 + 5, 4 + 1 + 5, 1 + 4 + 2, 5 + 2}},
+      {'C', {2 + 3 + 5 - 2, 0 + 2 + 2, 2 + 3 + 5, 0}},
+      {'M', {0, 10 - 5 - 0, 7 - 5 - 0, 0}},
+      {'A', {2 * (1900 + 1800) / 2, 2 * (2000 + 1700 + 1800) / 3, 2 * (1700 + 2000 + 1900) / 3, 2 * (1800 + 1900) / 2}},
+      // The opponents' C values (8, 4, 10, 0), summed over the rounds with an opponent.
+      {'O', {4 + 10, 8 + 0 + 10, 0 + 8 + 4, 10 + 4}},
+      // Performance ratings 2050, 1700, 2133, 1450 (rating +400 a win, -400 a loss,
+      // the bye and the unplayed round left out), then twice their average.
+      {'P', {2 * (1700 + 2133) / 2, 2 * (2050 + 1450 + 2133) / 3, 2 * (1450 + 2050 + 1700) / 3, 2 * (2133 + 1700) / 2}},
+  };
+  for (const Case& c : cases) {
+    computeTieBreaks(f.t(), c.method);
+    std::vector<int> got;
+    for (int p = 1; p <= 4; ++p) got.push_back(t.tieBreakValue[std::size_t(p)]);
+    EXPECT_EQ(got, c.values) << c.method;
+  }
+}
+
+TEST(TieBreaks, HarknessCutsByRoundCount) {
+  // One player who met three opponents in nine rounds: the cuts outnumber them.
+  Field f;
+  for (int i = 0; i < 4; ++i) f.add("P" + std::to_string(i), 1500);
+  Tournament& t = f.t();
+  for (int q = 1; q <= 9; ++q) play(t, q, 1, q <= 3 ? q + 1 : 0, q <= 3 ? 'W' : 'B', 2, 1500);
+  for (int o = 2; o <= 4; ++o)
+    for (int q = 1; q <= 9; ++q) play(t, q, o, 0, 'W', 2, 1500);
+  f.completed(9);
+  computeTieBreaks(f.t(), 'H');
+  EXPECT_EQ(t.tieBreakValue[1], 0);
+}
+
+TEST(TieBreaks, OrdersAndRounding) {
+  Field f;
+  int a = f.add("A", 1500, 2), b = f.add("B", 1600, 4), c = f.add("C", 1700, 2);
+  f.t().at(a).teamCode = "BB";
+  f.t().at(b).teamCode = "BBB";
+  f.t().at(c).teamCode = "AAA";
+  f.completed(1);
+  for (int p = 1; p <= 3; ++p) f.t().tieBreakValue[std::size_t(p)] = std::int16_t(2 * f.t().at(p).rating);
+  vk::sortStandingsByScore(f.t());
+  EXPECT_EQ((std::vector<int>{f.t().standingsOrder[1], f.t().standingsOrder[2], f.t().standingsOrder[3]}),
+            (std::vector<int>{b, c, a}));
+  EXPECT_EQ(vk::standingsPosition(f.t(), a), 3);
+  vk::sortStandingsByTeam(f.t());
+  EXPECT_EQ((std::vector<int>{f.t().standingsOrder[1], f.t().standingsOrder[2], f.t().standingsOrder[3]}),
+            (std::vector<int>{c, a, b}));
+  EXPECT_EQ(vk::roundHalfAwayFromZero(1600.5), 1601);
+  EXPECT_EQ(vk::roundHalfAwayFromZero(2.5), 3);
+  EXPECT_EQ(vk::roundHalfAwayFromZero(-2.5), -3);
+}
+
+}  // namespace
+}  // namespace vk::testing

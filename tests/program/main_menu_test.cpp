@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/keys.h"
+#include "screen/colours.h"
+#include "program/main_menu.h"
+#include "testkit/test_session.h"
+
+namespace vk {
+namespace {
+
+using testing::TestSession;
+
+// Runs the main menu until the script runs out; returns the session for inspection.
+MenuState runMenu(TestSession& ts) {
+  MainMenu menu(ts.s());
+  try {
+    menu.run();
+  } catch (const platform::EndOfKeys&) {
+  }
+  return menu.state();
+}
+
+std::uint8_t headerAttribute(TestSession& ts) {
+  const auto& c = ts.s().opt().colours.of(screen::header);
+  return screen::applyBackground(screen::applyForeground(0, c.foreground), c.background);
+}
+
+// Screen row of a menu entry in the menu region (rows 5..22).
+int screenRowOf(int entryRow) { return 4 + entryRow; }
+
+TEST(MainMenu, ArrowsWrapAndNeverStartAnOperation) {
+  struct Case {
+    const char* keys;
+    int index;
+    int entryRow;
+  } cases[] = {{"<Up>", 15, 17}, {"<Up><Down>", 0, 1}, {"<Down*16>", 0, 1}, {"<Down*10>", 10, 12}};
+  for (const Case& c : cases) {
+    TestSession ts(c.keys);
+    const MenuState m = runMenu(ts);
+    EXPECT_EQ(m.menuIndex, c.index) << c.keys;
+    EXPECT_EQ(ts.con().video().at(18, screenRowOf(c.entryRow)).attr, headerAttribute(ts)) << c.keys;
+    EXPECT_EQ(ts.s().messageLine, kBlankMessage) << c.keys;
+  }
+}
+
+TEST(MainMenu, FunctionKeysStartTheirEntryAndKeepTheHighlight) {
+  TestSession ts("<F9>");
+  EXPECT_EQ(runMenu(ts).menuIndex, 8);
+  TestSession shifted("<S-F8>");
+  EXPECT_EQ(runMenu(shifted).menuIndex, 13);
+}
+
+// One run of the menu per script: each run starts the menu afresh, so a
+// script must hold the whole conversation.
+TEST(MainMenu, EscAsksToQuitAndNRestoresTheMenu) {
+  TestSession menu("<Down*2>");
+  runMenu(menu);
+  struct Case {
+    const char* keys;
+    bool asking;
+  } cases[] = {{"<Down*2><Esc>", true}, {"<Down*2><Esc><Enter><Esc>x<F1>", true}, {"<Down*2><Esc><Enter>n", false}};
+  for (const Case& c : cases) {
+    TestSession ts(c.keys);
+    const MenuState m = runMenu(ts);
+    EXPECT_FALSE(m.quitRequested) << c.keys;
+    if (c.asking) {
+      EXPECT_EQ(ts.row(25), "                                Quit now (y/n)?") << c.keys;
+      for (int row = 1; row <= 24; ++row) EXPECT_EQ(ts.row(row), "") << c.keys << " row " << row;
+    } else {
+      EXPECT_EQ(ts.screen(), menu.screen());
+      EXPECT_TRUE(ts.con().video().cells == menu.con().video().cells) << "colours and highlight come back too";
+      EXPECT_EQ(m.menuIndex, 2);
+    }
+  }
+}
+
+TEST(MainMenu, EnterOnTheLastEntryAsksToQuit) {
+  TestSession ts("<Up><Enter>y");
+  MainMenu menu(ts.s());
+  menu.run();  // returns: the director quit
+  EXPECT_TRUE(menu.state().quitRequested);
+  EXPECT_EQ(ts.keysLeft(), 0u);
+}
+
+TEST(MainMenu, OrdinaryKeysDoNothing) {
+  TestSession ts("abc<Tab>1");
+  EXPECT_EQ(runMenu(ts).menuIndex, 0);
+  EXPECT_EQ(ts.s().messageLine, kBlankMessage);
+}
+
+TEST(MainMenu, StatusLineShowsNameAndActivePlayers) {
+  TestSession ts;
+  ts.t().tournamentName = "Winter Open Championship";
+  testing::addPlayer(ts.t(), "A", 1000);
+  testing::addPlayer(ts.t(), "B", 1000);
+  runMenu(ts);
+  // The name field is cut to 16 characters and the right half starts at column 34.
+  EXPECT_EQ(ts.row(1), " Tournament Name : Winter Open Ch  Veskarot          Active Players : 2.");
+}
+
+TEST(MainMenu, ShiftF1WithoutAPrinterSaysSo) {
+  TestSession ts("<S-F1>", "");
+  runMenu(ts);
+  EXPECT_EQ(ts.s().messageLine, "Printer error.");
+  EXPECT_NE(ts.row(24).find("Printer error."), std::string::npos);
+}
+
+TEST(Program, TitleScreenNoticeAndQuit) {
+  std::string dir = testing::freshDirectory("program");
+  auto quit = testing::runProgram("<Enter><Esc>y", dir);
+  EXPECT_EQ(quit.exitCode, 0);
+  auto declined = testing::runProgram("x", dir);
+  EXPECT_EQ(declined.exitCode, 0);
+  EXPECT_NE(declined.screen.find("You have space for approximately"), std::string::npos);
+  auto usedUp = testing::runProgram("<Enter><Down>", dir);
+  EXPECT_EQ(usedUp.exitCode, 3);
+  ASSERT_EQ(std::count(usedUp.screen.begin(), usedUp.screen.end(), '\n'), 25);
+  EXPECT_NE(usedUp.screen.find("Shift-F9 : Print/Dump standings"), std::string::npos);
+  auto bad = testing::runProgram("<Enter>\n<Nokey>", dir);
+  EXPECT_EQ(bad.exitCode, 2);
+  std::filesystem::create_directory(dir + "/keys.txt.d");
+  int rc = std::system(("'" VESKAROT_BINARY "' --keys '" + dir + "/keys.txt.d' >/dev/null 2>&1").c_str());
+  EXPECT_EQ(WEXITSTATUS(rc), 2) << "a directory is a script that cannot be read";
+}
+
+TEST(Program, HelpFromAnyDirectory) {
+  std::string dir = testing::freshDirectory("help-anywhere");
+  auto r = testing::runProgram("<Enter><F1><snap><Esc><Esc>y", dir);
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_NE(r.screen.find("---Page 1---"), std::string::npos) << "found beside the program";
+}
+
+// Shift-F6, colour settings: normal text one up and its background one up.
+TEST(MainMenu, IsDrawnAfreshInTheNewColours) {
+  TestSession ts("<S-F6>FCTB<C-End>");
+  ColourSettings& c = ts.s().opt().colours;
+  c.of(screen::normal) = {15, 1};
+  c.of(screen::highlighted) = {14, 1};
+  c.of(screen::header) = {0, 7};
+  c.of(screen::warning) = {4, 7};
+  try {
+    runMainMenu(ts.s());
+  } catch (const platform::EndOfKeys&) {
+  }
+  // Row 6 is the second menu entry, text after its key label in the normal role.
+  std::uint8_t expected = screen::applyBackground(screen::applyForeground(0, 16), 2);
+  EXPECT_EQ(ts.con().video().at(30, 6).attr, expected);
+  EXPECT_NE(ts.row(6).find("Register players"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vk

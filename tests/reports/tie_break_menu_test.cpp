@@ -1,0 +1,27 @@
+#include <gtest/gtest.h>
+
+#include "reports/tie_breaks.h"
+#include "testkit/test_session.h"
+
+namespace vk::testing {
+namespace {
+
+TEST(TieBreaks, MenuKeys) {
+  struct Case {
+    const char* keys;
+    bool cancelled;
+    char method;
+    bool shown;
+  } cases[] = {{"<Enter>", false, 'N', false}, {"x<F1>s", false, 'S', true}, {"<Esc>", true, 'N', true}};
+  for (const Case& c : cases) {
+    TestSession ts(c.keys);
+    EXPECT_EQ(reports::chooseTieBreakMethod(ts.s()), c.cancelled) << c.keys;
+    EXPECT_EQ(ts.s().reports.tieBreakMethod, c.method);
+    EXPECT_EQ(ts.s().reports.tieBreaksShown, c.shown);
+    EXPECT_NE(ts.screen().find("Pick a tie break method. [N]"), std::string::npos);
+    EXPECT_NE(ts.screen().find("P - Performance ratings of opposition"), std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace vk::testing

@@ -1,0 +1,174 @@
+#pragma once
+// Small tournaments built in memory, in the state a pairing run and the
+// results screen leave them, for the results and reports tests.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "output/report_file.h"
+#include "model/tournament.h"
+#include "testkit/test_session.h"
+
+namespace vk::testing {
+
+// One pairing; `white` is column A. `result` is white's code: W D L, the
+// forfeits X F Z, or $ & W D L in double blitz; 0 leaves the game open.
+struct Game {
+  int white, black;
+  char result = 0;
+};
+
+inline int codePoints(char code, bool doubleBlitz) {
+  switch (code) {
+    case '$': return 4;
+    case '&': return 3;
+    case 'W':
+    case 'X':
+    case 'B': return doubleBlitz && code != 'W' ? 4 : 2;
+    case 'D':
+    case 'Z':
+    case 'H': return doubleBlitz && code != 'D' ? 3 : 1;
+    default: return 0;
+  }
+}
+
+inline char opponentCode(char code, bool doubleBlitz) {
+  if (doubleBlitz) {
+    switch (code) {
+      case '$': return 'L';
+      case '&': return 'D';
+      case 'W': return 'W';
+      case 'D': return '&';
+      default: return '$';
+    }
+  }
+  switch (code) {
+    case 'W': return 'L';
+    case 'L': return 'W';
+    case 'X': return 'F';
+    case 'F': return 'X';
+    default: return code;  // D, Z
+  }
+}
+
+inline char markFor(int points) {
+  switch (points) {
+    case 4: return '2';
+    case 3: return '&';
+    case 2: return '1';
+    case 1: return kHalfSign;
+    default: return '0';
+  }
+}
+
+// Pairs the next round as the pairing run leaves it: entries, pairings in
+// board order, byes last (full point unless `byePoints` says otherwise).
+inline void pairRound(Tournament& t, const std::vector<Game>& games, const std::vector<int>& byes = {},
+                      int byePoints = 2) {
+  int r = ++t.roundsPaired;
+  t.roundsCompleted = std::int16_t(r - 1);
+  t.completionPending = true;
+  t.roundComplete = false;
+  t.resultsEntered = 0;
+  t.byeCount = 0;
+  t.byeListNext = 1;
+  t.lateEntryCount = 0;
+  t.byeList.fill(0);
+  for (int i = 1; i <= t.playerCount; ++i) {
+    t.at(i).resultMark = ' ';
+    t.at(i).resultEntered = false;
+  }
+  int line = 1;
+  for (const Game& g : games) {
+    for (int side = 0; side < 2; ++side) {
+      int me = side == 0 ? g.white : g.black, other = side == 0 ? g.black : g.white;
+      RoundEntry& e = t.at(me).round(r);
+      e.opponent = std::int16_t(other);
+      e.opponentRating = t.at(other).rating;
+      e.colour = std::int16_t(t.doubleBlitz ? 0 : side == 0 ? 1 : -1);
+      e.points = 0;
+      e.resultCode = ' ';
+    }
+    t.roundPairings[std::size_t(line)] = Pairing{std::int16_t(g.white), std::int16_t(g.black), std::int16_t(line)};
+    ++line;
+  }
+  for (int rank : byes) {
+    PlayerRecord& p = t.at(rank);
+    int points = t.doubleBlitz ? byePoints * 2 : byePoints;
+    p.score = std::int16_t(p.score + points);
+    p.round(r) = RoundEntry{};
+    p.round(r).points = std::int16_t(points);
+    p.round(r).resultCode = byePoints == 2 ? 'B' : byePoints == 1 ? 'H' : 'U';
+    p.cumulative[std::size_t(r)] = p.score;
+    p.resultMark = markFor(byePoints);
+    p.resultEntered = true;
+    p.hadBye = true;
+    t.byeList[std::size_t(t.byeListNext++)] = std::int16_t(rank);
+    ++t.byeCount;
+    t.roundPairings[std::size_t(line++)] = Pairing{std::int16_t(rank), kByeMarker, 0};
+  }
+  t.pairingCount = std::int16_t(line - 1);
+  t.nextPairingLine = std::int16_t(line);
+}
+
+// What the results screen writes for a game of the current round.
+inline void recordGame(Tournament& t, const Game& g) {
+  int r = t.roundsPaired;
+  char codes[2] = {g.result, opponentCode(g.result, t.doubleBlitz)};
+  int players[2] = {g.white, g.black};
+  for (int side = 0; side < 2; ++side) {
+    PlayerRecord& p = t.at(players[side]);
+    int points = codePoints(codes[side], t.doubleBlitz);
+    p.score = std::int16_t(p.score + points);
+    p.round(r).points = std::int16_t(points);
+    p.round(r).resultCode = codes[side];
+    p.cumulative[std::size_t(r)] = p.score;
+    p.resultMark = markFor(points);
+    p.resultEntered = true;
+  }
+  ++t.resultsEntered;
+}
+
+// Pairs a round, records every game that has a result and, when all have
+// one, completes the round as leaving the results screen does.
+inline void playRound(Tournament& t, const std::vector<Game>& games, const std::vector<int>& byes = {},
+                      int byePoints = 2) {
+  pairRound(t, games, byes, byePoints);
+  bool all = true;
+  for (const Game& g : games) {
+    if (g.result) recordGame(t, g);
+    else all = false;
+  }
+  if (all) {
+    t.roundsCompleted = t.roundsPaired;
+    t.completionPending = false;
+    t.roundComplete = true;
+  }
+}
+
+inline std::string readWholeFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream all;
+  all << in.rdbuf();
+  return all.str();
+}
+
+// The dumped file compared byte for byte with tests/<area>/expected/<name>.
+// A missing or different expected file fails; the actual text is kept next
+// to the dump for inspection.
+inline void expectListing(const std::string& dumped, const std::string& area, const std::string& name) {
+  std::string expectedPath = std::string(VESKAROT_TEST_DATA) + "/" + area + "/expected/" + name;
+  std::string expected = readWholeFile(expectedPath);
+  std::string actual = readWholeFile(dumped);
+  EXPECT_FALSE(expected.empty()) << "missing " << expectedPath << "; actual output in " << dumped;
+  EXPECT_EQ(actual, expected) << "listing " << name << " differs; actual output in " << dumped;
+}
+
+inline output::ReportFile dumpFile(const std::string& dir, const std::string& name) {
+  return output::ReportFile::toTextFile(dir + "/" + name, false);
+}
+
+}  // namespace vk::testing
