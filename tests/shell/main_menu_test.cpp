@@ -110,7 +110,8 @@ TEST(MainMenu, ShiftF1WithoutAPrinterSaysSo) {
 }
 
 TEST(Program, TitleScreenNoticeAndQuit) {
-  std::string dir = testing::freshDirectory("program");
+  testing::ScratchDirectory scratch("program");
+  const std::string& dir = scratch.path();
   auto quit = testing::runProgram("<Enter><Esc>y", dir);
   EXPECT_EQ(quit.exitCode, 0);
   auto declined = testing::runProgram("x", dir);
@@ -128,8 +129,8 @@ TEST(Program, TitleScreenNoticeAndQuit) {
 }
 
 TEST(Program, HelpFromAnyDirectory) {
-  std::string dir = testing::freshDirectory("help-anywhere");
-  auto r = testing::runProgram("<Enter><F1><snap><Esc><Esc>y", dir);
+  testing::ScratchDirectory dir("help-anywhere");
+  auto r = testing::runProgram("<Enter><F1><snap><Esc><Esc>y", dir.path());
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_NE(r.screen.find("---Page 1---"), std::string::npos) << "found beside the program";
 }
