@@ -41,7 +41,8 @@ class PrinterTest : public ::testing::Test {
     chmod(path.c_str(), 0755);
   }
   void fakeSpooler(const std::string& lpstatAnswer) {
-    script("lp", "echo \"$@\" > '" + dir_ + "/args'\n/bin/cat > '" + dir_ + "/job'");
+    script("lp", "echo \"$@\" > " + testing::shellQuoted(dir_ + "/args") + "\n/bin/cat > " +
+                     testing::shellQuoted(dir_ + "/job"));
     script("lpstat", "echo '" + lpstatAnswer + "'");
   }
   bool printJob(Printer& p, std::string_view text) {

@@ -124,7 +124,8 @@ TEST(Program, TitleScreenNoticeAndQuit) {
   auto bad = testing::runProgram("<Enter>\n<Nokey>", dir);
   EXPECT_EQ(bad.exitCode, 2);
   std::filesystem::create_directory(dir + "/keys.txt.d");
-  int rc = std::system(("'" VESKAROT_BINARY "' --keys '" + dir + "/keys.txt.d' >/dev/null 2>&1").c_str());
+  std::string cmd = testing::shellQuoted(VESKAROT_BINARY) + " --keys " + testing::shellQuoted(dir + "/keys.txt.d");
+  int rc = std::system((cmd + " >/dev/null 2>&1").c_str());
   EXPECT_EQ(WEXITSTATUS(rc), 2) << "a directory is a script that cannot be read";
 }
 

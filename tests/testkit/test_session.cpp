@@ -111,13 +111,20 @@ InFreshDirectory::~InFreshDirectory() {
   fs::current_path(old_, ec);
 }
 
+std::string shellQuoted(const std::string& text) {
+  std::string quoted = "'";
+  for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
 RunResult runProgram(const std::string& keys, const std::string& workDir, const std::string& env) {
   std::string keyFile = workDir + "/keys.txt";
   std::string screenFile = workDir + "/screen.txt";
   std::ofstream(keyFile) << keys;
   // A test never reaches a real printer: the printer is a file beside the script.
-  std::string cmd = "cd '" + workDir + "' && VESKAROT_PRINTER='" + workDir + "/printer.out' " + env + " '" +
-                    VESKAROT_BINARY + "' --keys '" + keyFile + "' --screen-out '" + screenFile + "'";
+  std::string cmd = "cd " + shellQuoted(workDir) + " && VESKAROT_PRINTER=" + shellQuoted(workDir + "/printer.out") +
+                    " " + env + " " + shellQuoted(VESKAROT_BINARY) + " --keys " + shellQuoted(keyFile) +
+                    " --screen-out " + shellQuoted(screenFile);
   int status = std::system(cmd.c_str());
   RunResult r{WIFEXITED(status) ? WEXITSTATUS(status) : -1, {}};
   std::ifstream in(screenFile);

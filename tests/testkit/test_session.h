@@ -39,6 +39,10 @@ struct RunResult {
 };
 RunResult runProgram(const std::string& keys, const std::string& workDir, const std::string& env = {});
 
+// `text` as one word of a shell command, whatever characters the temporary
+// folder's path brings with it.
+std::string shellQuoted(const std::string& text);
+
 // Leaves an input a test used as a seed for the fuzzer `corpus`, in the
 // build tree's corpus folder (the tests run in <build>/tests); elsewhere
 // nothing is written.
