@@ -8,11 +8,20 @@ BIN=${1:?usage: run_e2e.sh PATH_TO_VESKAROT}
 BIN=$(cd "$(dirname "$BIN")" && pwd)/$(basename "$BIN")
 command -v tmux >/dev/null || { echo "tmux is not installed: skipped"; exit 77; }
 
-WORK=$(mktemp -d /tmp/veskarot-e2e-XXXXXX)
-SOCK=$WORK/tmux.sock
-tm() { tmux -S "$SOCK" "$@"; }
-cleanup() { tm kill-server >/dev/null 2>&1; rm -rf "$WORK"; }
+WORK=$(mktemp -d "${TMPDIR:-/tmp}/veskarot-e2e-XXXXXX") || exit 1
+# The script stays in its folder: the socket's name is relative because a
+# socket's path may hold only about a hundred bytes, and a temporary
+# folder's path can be longer than that.
+cd "$WORK" || exit 1
+tm() { tmux -S tmux.sock "$@"; }
+cleanup() {
+  tm kill-server >/dev/null 2>&1
+  cd / && rm -rf "$WORK"
+}
 trap cleanup EXIT
+trap 'exit 129' HUP
+trap 'exit 130' INT
+trap 'exit 143' TERM
 
 # The terminal type tmux itself offers; fall back when its entry is missing.
 TERM_INSIDE=tmux-256color
@@ -36,7 +45,7 @@ current=""
 
 start() {  # NAME WIDTH HEIGHT
   current=$1
-  tm -f /dev/null new-session -d -s "$1" -x "$2" -y "$3" "$WORK/launch.sh $1"
+  tm -f /dev/null new-session -d -s "$1" -x "$2" -y "$3" "./launch.sh $1"
 }
 screen_text() { tm capture-pane -p -t "$current" "$@"; }
 

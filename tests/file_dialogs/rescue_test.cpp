@@ -47,7 +47,8 @@ bool waitForFile(const std::string& path) {
 
 // A headless run registers two players, then waits; SIGTERM ends it.
 TEST(Rescue, TerminatedRunLeavesARescueFileThatRetrieves) {
-  std::string dir = freshDirectory("rescue-e2e");
+  ScratchDirectory scratch("rescue-e2e");
+  const std::string& dir = scratch.path();
   writeFile(dir + "/keys.txt", "<Enter><F2>Ann<Down>1500<Down*5><C-End>Bob<Down>1400<Down*5><C-End><Esc><snap><hold>");
   pid_t child = fork();
   ASSERT_GE(child, 0);
@@ -73,12 +74,14 @@ TEST(Rescue, TerminatedRunLeavesARescueFileThatRetrieves) {
 
   RunResult next = runProgram("<Enter><F4>rescue.reg<Enter>", dir);
   EXPECT_NE(next.screen.find("2 players through 0 round(s) read in."), std::string::npos) << next.screen;
-  RunResult announced = runProgram("<Enter>", freshDirectory("rescue-none"));
+  ScratchDirectory elsewhere("rescue-none");
+  RunResult announced = runProgram("<Enter>", elsewhere.path());
   EXPECT_EQ(announced.screen.find("rescue"), std::string::npos);
 }
 
 TEST(Rescue, NextStartSaysWhereTheDataWent) {
-  std::string dir = freshDirectory("rescue-announce");
+  ScratchDirectory scratch("rescue-announce");
+  const std::string& dir = scratch.path();
   writeFile(dir + "/rescue.reg", files::encodeTournament(*emptyTournament()));
   writeFile(dir + "/.veskarot-rescue", "rescue.reg\n");
   RunResult r = runProgram("<Enter>", dir);

@@ -99,7 +99,8 @@ TEST(OptionsProfile, LongTitlesKeepFortyCharacters) {
 }
 
 TEST(OptionsProfile, StartUpReadsSwissProWhenItIsThere) {
-  std::string dir = testing::freshDirectory("profile-startup");
+  testing::ScratchDirectory scratch("profile-startup");
+  const std::string& dir = scratch.path();
   auto none = testing::runProgram("<Enter>", dir);
   EXPECT_EQ(none.screen.find("Profile file read in."), std::string::npos);
   std::ofstream(dir + "/swiss.pro") << "Tournament title = club championship\r\nbroken limit = x\r\n";

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -31,8 +32,8 @@ TEST(ChooseDestination, EnterMeansScreenAndEscCancels) {
 }
 
 TEST(ChoosePrintDestination, EnterMeansThePrinter) {
-  std::string dir = testing::freshDirectory("printer-ready");
-  TestSession ready("<Enter>", dir + "/printer.out");
+  testing::ScratchDirectory dir("printer-ready");
+  TestSession ready("<Enter>", dir.file("printer.out"));
   bool cancelled = true;
   {
     ReportFile f = choosePrintDestination(ready.s(), cancelled);
@@ -40,7 +41,7 @@ TEST(ChoosePrintDestination, EnterMeansThePrinter) {
     EXPECT_EQ(f.destination(), DumpDestination::Printer);
     f.writeLine("Round 1");
   }
-  EXPECT_EQ(slurp(dir + "/printer.out"), "Round 1\r\n");
+  EXPECT_EQ(slurp(dir.file("printer.out")), "Round 1\r\n");
 
   TestSession missing("<Enter>", "");
   ReportFile none = choosePrintDestination(missing.s(), cancelled);
@@ -50,8 +51,10 @@ TEST(ChoosePrintDestination, EnterMeansThePrinter) {
 }
 
 TEST(ChoosePrintDestination, TextFileQuestions) {
-  std::string dir = testing::freshDirectory("dump-files");
-  std::string name = dir + "/list.txt";
+  testing::InFreshDirectory here("dump-files");  // the names typed stay short
+  std::string name = "list.txt";
+  std::string folder = "adir";
+  std::filesystem::create_directory(folder);
   std::ofstream(name) << "old\n";
   struct Case {
     std::string keys;
@@ -65,7 +68,7 @@ TEST(ChoosePrintDestination, TextFileQuestions) {
       {"t" + name + "<Enter>a", false, "", "old\nnew\n"},
       {"t" + name + "<Enter><Enter>", false, "", "new\n"},
       {"t" + name + "<Enter>o", false, "", "new\n"},
-      {"t" + dir + "<Enter>o", true, "I/O failure.", "new\n"},  // a directory cannot be opened
+      {"t" + folder + "<Enter>o", true, "I/O failure.", "new\n"},  // a directory cannot be opened
   };
   for (const Case& c : cases) {
     TestSession ts(c.keys);
@@ -83,35 +86,35 @@ TEST(ChoosePrintDestination, TextFileQuestions) {
 }
 
 TEST(ReportFile, TextFilesAreUtf8UnlessAskedForCodePage437) {
-  std::string dir = testing::freshDirectory("encodings");
+  testing::ScratchDirectory dir("encodings");
   {
-    ReportFile utf8 = ReportFile::toTextFile(dir + "/u.txt", false);
+    ReportFile utf8 = ReportFile::toTextFile(dir.file("u.txt"), false);
     utf8.writeLine(std::string("1") + kHalfSign);
-    ReportFile raw = ReportFile::toTextFile(dir + "/r.txt", false, platform::TextEncoding::Cp437);
+    ReportFile raw = ReportFile::toTextFile(dir.file("r.txt"), false, platform::TextEncoding::Cp437);
     raw.writeLine(std::string("1") + kHalfSign);
   }
-  EXPECT_EQ(slurp(dir + "/u.txt"), "1\xC2\xBD\n");
-  EXPECT_EQ(slurp(dir + "/r.txt"), "1\xAB\n");
+  EXPECT_EQ(slurp(dir.file("u.txt")), "1\xC2\xBD\n");
+  EXPECT_EQ(slurp(dir.file("r.txt")), "1\xAB\n");
 }
 
 TEST(FormFeed, GoesToTheNamedPrinter) {
-  std::string dir = testing::freshDirectory("form-feed");
-  TestSession ts("", dir + "/lp.out");
+  testing::ScratchDirectory dir("form-feed");
+  TestSession ts("", dir.file("lp.out"));
   formFeed(ts.s());
   EXPECT_EQ(ts.s().messageLine, kBlankMessage);
-  EXPECT_EQ(slurp(dir + "/lp.out"), "\f");
-  TestSession nowhere("", dir + "/no/such/dir/lp.out");
+  EXPECT_EQ(slurp(dir.file("lp.out")), "\f");
+  TestSession nowhere("", dir.file("no/such/dir/lp.out"));
   formFeed(nowhere.s());
   EXPECT_EQ(nowhere.s().messageLine, "Printer error.");
 }
 
 TEST(Listing, TypedAheadEscAbortsAndPagesEject) {
-  std::string dir = testing::freshDirectory("listing");
+  testing::ScratchDirectory dir("listing");
   TestSession ts("<ahead><Esc>");
   ts.s().opt().pageEject = true;
   ts.s().opt().setLinesPerPage(7);  // two usable lines
   {
-    ReportFile f = ReportFile::toTextFile(dir + "/l.txt", false);
+    ReportFile f = ReportFile::toTextFile(dir.file("l.txt"), false);
     Listing l(ts.s(), f);
     for (int i = 1; i <= 3; ++i) {
       l.ejectIfFull();
@@ -120,7 +123,7 @@ TEST(Listing, TypedAheadEscAbortsAndPagesEject) {
     EXPECT_TRUE(l.aborted());
   }
   EXPECT_EQ(ts.s().messageLine, "Dumping aborted.");
-  EXPECT_EQ(slurp(dir + "/l.txt"), "line 1\nline 2\n\fline 3\n");
+  EXPECT_EQ(slurp(dir.file("l.txt")), "line 1\nline 2\n\fline 3\n");
   TestSession quiet("<Esc>");
   ReportFile f = ReportFile::toScreen(quiet.con());
   Listing l(quiet.s(), f);

@@ -12,7 +12,8 @@ namespace vk::platform {
 namespace {
 
 TEST(WriteFileAtomically, ReplacesTheFileALinkNames) {
-  std::string dir = testing::freshDirectory("atomic-link");
+  testing::ScratchDirectory scratch("atomic-link");
+  const std::string& dir = scratch.path();
   std::ofstream(dir + "/real.reg") << "old";
   ASSERT_EQ(symlink((dir + "/real.reg").c_str(), (dir + "/link.reg").c_str()), 0);
   EXPECT_EQ(writeFileAtomically(dir + "/link.reg", "new"), WriteResult::Ok);
@@ -23,7 +24,8 @@ TEST(WriteFileAtomically, ReplacesTheFileALinkNames) {
 }
 
 TEST(WriteFileAtomically, LeavesAReadOnlyFileAlone) {
-  std::string dir = testing::freshDirectory("atomic-readonly");
+  testing::ScratchDirectory scratch("atomic-readonly");
+  const std::string& dir = scratch.path();
   std::string name = dir + "/locked.reg";
   std::ofstream(name) << "old";
   ASSERT_EQ(chmod(name.c_str(), 0444), 0);
@@ -33,7 +35,8 @@ TEST(WriteFileAtomically, LeavesAReadOnlyFileAlone) {
 }
 
 TEST(ReadWholeFile, ReadsEverythingAndRefusesDirectories) {
-  std::string dir = testing::freshDirectory("read-whole");
+  testing::ScratchDirectory scratch("read-whole");
+  const std::string& dir = scratch.path();
   std::string big(200000, 'x');
   std::ofstream(dir + "/big") << big;
   EXPECT_EQ(readWholeFile(dir + "/big").value_or(""), big);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/printer.h"
+#include "testkit/test_session.h"
 
 namespace vk::platform {
 namespace {
@@ -24,9 +25,6 @@ std::string readFile(const std::string& path) {
 class PrinterTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/veskarot-printer-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
     for (const char* name : {kPrinterVariable, "PATH", "LPDEST", "PRINTER"}) {
       const char* v = std::getenv(name);
       saved_.push_back({name, v ? std::optional<std::string>(v) : std::nullopt});
@@ -36,7 +34,6 @@ class PrinterTest : public ::testing::Test {
   }
   void TearDown() override {
     for (const auto& [name, value] : saved_) value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
-    std::system(("rm -rf '" + dir_ + "'").c_str());
   }
   void script(const std::string& name, const std::string& body) {
     std::string path = dir_ + "/" + name;
@@ -44,7 +41,8 @@ class PrinterTest : public ::testing::Test {
     chmod(path.c_str(), 0755);
   }
   void fakeSpooler(const std::string& lpstatAnswer) {
-    script("lp", "echo \"$@\" > '" + dir_ + "/args'\n/bin/cat > '" + dir_ + "/job'");
+    script("lp", "echo \"$@\" > " + testing::shellQuoted(dir_ + "/args") + "\n/bin/cat > " +
+                     testing::shellQuoted(dir_ + "/job"));
     script("lpstat", "echo '" + lpstatAnswer + "'");
   }
   bool printJob(Printer& p, std::string_view text) {
@@ -54,7 +52,8 @@ class PrinterTest : public ::testing::Test {
     return ok;
   }
 
-  std::string dir_;
+  testing::ScratchDirectory scratch_{"printer"};
+  std::string dir_ = scratch_.path();
   std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
 };
 

@@ -110,7 +110,8 @@ TEST(MainMenu, ShiftF1WithoutAPrinterSaysSo) {
 }
 
 TEST(Program, TitleScreenNoticeAndQuit) {
-  std::string dir = testing::freshDirectory("program");
+  testing::ScratchDirectory scratch("program");
+  const std::string& dir = scratch.path();
   auto quit = testing::runProgram("<Enter><Esc>y", dir);
   EXPECT_EQ(quit.exitCode, 0);
   auto declined = testing::runProgram("x", dir);
@@ -123,13 +124,14 @@ TEST(Program, TitleScreenNoticeAndQuit) {
   auto bad = testing::runProgram("<Enter>\n<Nokey>", dir);
   EXPECT_EQ(bad.exitCode, 2);
   std::filesystem::create_directory(dir + "/keys.txt.d");
-  int rc = std::system(("'" VESKAROT_BINARY "' --keys '" + dir + "/keys.txt.d' >/dev/null 2>&1").c_str());
+  std::string cmd = testing::shellQuoted(VESKAROT_BINARY) + " --keys " + testing::shellQuoted(dir + "/keys.txt.d");
+  int rc = std::system((cmd + " >/dev/null 2>&1").c_str());
   EXPECT_EQ(WEXITSTATUS(rc), 2) << "a directory is a script that cannot be read";
 }
 
 TEST(Program, HelpFromAnyDirectory) {
-  std::string dir = testing::freshDirectory("help-anywhere");
-  auto r = testing::runProgram("<Enter><F1><snap><Esc><Esc>y", dir);
+  testing::ScratchDirectory dir("help-anywhere");
+  auto r = testing::runProgram("<Enter><F1><snap><Esc><Esc>y", dir.path());
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_NE(r.screen.find("---Page 1---"), std::string::npos) << "found beside the program";
 }

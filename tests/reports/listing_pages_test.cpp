@@ -41,11 +41,10 @@ std::vector<int> linesPerPage(const std::string& text) {
 enum class Which { Standings, TeamTotals, CrossTable };
 
 std::string dumpListing(TestSession& ts, Which which, const std::string& name) {
-  std::string dir = freshDirectory("pages-" + name);
-  output::ReportFile out = dumpFile(dir, name);
-  if (which == Which::CrossTable) reports::dumpCrossTable(ts.s(), out);
-  else reports::standingsRequest(ts.s(), &out);
-  return readWholeFile(dir + "/" + name);
+  return dumpedText(name, [&](output::ReportFile& out) {
+    if (which == Which::CrossTable) reports::dumpCrossTable(ts.s(), out);
+    else reports::standingsRequest(ts.s(), &out);
+  });
 }
 
 // 12 usable lines. The standings and the cross table break once the counter

@@ -28,17 +28,11 @@ void clubEvent(Tournament& t) {
 }
 
 std::string dumpStandings(TestSession& ts, const std::string& name) {
-  std::string dir = freshDirectory("standings-" + name);
-  output::ReportFile out = dumpFile(dir, name);
-  reports::standingsRequest(ts.s(), &out);
-  return dir + "/" + name;
+  return dumpedText(name, [&](output::ReportFile& out) { reports::standingsRequest(ts.s(), &out); });
 }
 
 std::string dumpCross(TestSession& ts, const std::string& name) {
-  std::string dir = freshDirectory("cross-" + name);
-  output::ReportFile out = dumpFile(dir, name);
-  reports::dumpCrossTable(ts.s(), out);
-  return dir + "/" + name;
+  return dumpedText(name, [&](output::ReportFile& out) { reports::dumpCrossTable(ts.s(), out); });
 }
 
 TEST(StandingsDump, NoRoundComplete) {
@@ -113,8 +107,7 @@ TEST(TeamTotals, DumpWithAPlayersPerTeamLimit) {
 TEST(TeamTotals, WholeTeamAndCancel) {
   TestSession ts("t<Enter>");
   teamEvent(ts.t());
-  std::string path = dumpStandings(ts, "whole.txt");
-  std::string text = readWholeFile(path);
+  std::string text = dumpStandings(ts, "whole.txt");
   EXPECT_NE(text.find("  1       ABC      4.0"), std::string::npos) << text;  // 2.0 + 1.0 + 1.0
   EXPECT_EQ(ts.s().reports.playersPerTeam, 600);
   ts.keys("t<Esc>");
@@ -136,7 +129,7 @@ TEST(TeamTotals, TotalsBeyondEightBitsAndManyTeams) {
     t.at(i + 1).cumulative[1] = t.at(i + 1).score;
   }
   t.roundsPaired = t.roundsCompleted = 1;
-  std::string text = readWholeFile(dumpStandings(ts, "wide.txt"));
+  std::string text = dumpStandings(ts, "wide.txt");
   EXPECT_NE(text.find("  1       100    200.0"), std::string::npos);
   EXPECT_NE(text.find("150       249      0.0"), std::string::npos);
 }

@@ -37,14 +37,15 @@ void springOpenRoundThree(Tournament& t) {
 
 std::string textFileKeys(const std::string& path) { return "T" + path + "<Enter>"; }
 
-// Runs `report` with the keys that send it to a fresh text file and returns
-// what was written.
+// Runs `report` with the keys that send it to a text file and returns what
+// was written. The name is typed in a fresh directory, as it is: the file
+// name field takes 64 characters, fewer than some temporary folders' paths.
 template <typename Report>
 std::string dumpToFile(TestSession& ts, const std::string& name, const std::string& moreKeys, Report report) {
-  std::string path = freshDirectory("sr") + "/" + name;  // the file name field takes 64 characters
-  ts.keys(textFileKeys(path) + moreKeys);
+  InFreshDirectory here("sr");
+  ts.keys(textFileKeys(name) + moreKeys);
   report(ts.s());
-  return path;
+  return readWholeFile(name);
 }
 
 TEST(Upsets, PointsOfOneGameFollowTheRatingDifferenceAndTheScore) {
@@ -116,8 +117,8 @@ TEST(Upsets, AtMostTenPlayersAreListed) {
 TEST(Upsets, IndividualDump) {
   TestSession ts;
   springOpen(ts.t());
-  std::string path = dumpToFile(ts, "upsets-individual.txt", "", [](Session& s) { reports::showUpsets(s, true); });
-  expectListing(path, "reports", "upsets-individual.txt");
+  std::string text = dumpToFile(ts, "upsets-individual.txt", "", [](Session& s) { reports::showUpsets(s, true); });
+  expectListing(text, "reports", "upsets-individual.txt");
   EXPECT_EQ(ts.s().messageLine, "Finished dumping.");
 }
 
@@ -146,8 +147,8 @@ TEST(Upsets, EscAtTheDestinationComputesNothing) {
 TEST(PerformanceRatings, Dump) {
   TestSession ts;
   springOpen(ts.t());
-  std::string path = dumpToFile(ts, "performance.txt", "", reports::showPerformanceRatings);
-  expectListing(path, "reports", "performance.txt");
+  std::string text = dumpToFile(ts, "performance.txt", "", reports::showPerformanceRatings);
+  expectListing(text, "reports", "performance.txt");
 }
 
 TEST(PerformanceRatings, OnlyByesAndForfeitsGiveZero) {
@@ -157,8 +158,7 @@ TEST(PerformanceRatings, OnlyByesAndForfeitsGiveZero) {
   addPlayer(t, "B", 1700);
   addPlayer(t, "C", 1600);
   playRound(t, {{1, 2, 'X'}}, {3});
-  std::string path = dumpToFile(ts, "perf-zero.txt", "", reports::showPerformanceRatings);
-  std::string text = readWholeFile(path);
+  std::string text = dumpToFile(ts, "perf-zero.txt", "", reports::showPerformanceRatings);
   EXPECT_NE(text.find("  1 A....................1800      0\n"), std::string::npos) << text;
   EXPECT_NE(text.find("  3 C....................1600      0\n"), std::string::npos) << text;
 }
@@ -182,8 +182,8 @@ TEST(PerformanceRatings, ScreenPages) {
 TEST(FeesAndMemos, DumpAndScreen) {
   TestSession ts;
   springOpen(ts.t());
-  std::string path = dumpToFile(ts, "fees.txt", "", reports::showFeesAndMemos);
-  expectListing(path, "reports", "fees.txt");
+  std::string text = dumpToFile(ts, "fees.txt", "", reports::showFeesAndMemos);
+  expectListing(text, "reports", "fees.txt");
   ts.keys("<Enter>");
   EXPECT_THROW(reports::showFeesAndMemos(ts.s()), platform::EndOfKeys);
   EXPECT_EQ(ts.row(1), std::string(19, ' ') + "     Name                 Fees/Memo");
@@ -194,10 +194,10 @@ TEST(FeesAndMemos, DumpAndScreen) {
 TEST(FeesAndMemos, EscDuringTheDumpKeepsTheHeadings) {
   TestSession ts;
   springOpen(ts.t());
-  std::string path = dumpToFile(ts, "fees-abort.txt", "<ahead><Esc>", reports::showFeesAndMemos);
+  std::string text = dumpToFile(ts, "fees-abort.txt", "<ahead><Esc>", reports::showFeesAndMemos);
   EXPECT_EQ(ts.s().messageLine, "Dumping aborted.");
-  EXPECT_EQ(readWholeFile(path), std::string("\n\n") + std::string(27, ' ') +
-                                     "SPRING OPEN Fees and Memos\n\n    Name                 Fees/Memo\n\n");
+  EXPECT_EQ(text, std::string("\n\n") + std::string(27, ' ') +
+                      "SPRING OPEN Fees and Memos\n\n    Name                 Fees/Memo\n\n");
 }
 
 TEST(FeesAndMemos, PageBreaksOnlyPastTheUsableLines) {
@@ -205,7 +205,7 @@ TEST(FeesAndMemos, PageBreaksOnlyPastTheUsableLines) {
   springOpen(ts.t());
   ts.s().opt().pageEject = true;
   ts.s().opt().setLinesPerPage(15);  // 10 usable: 6 heading lines, then 5 rows before the break
-  std::string text = readWholeFile(dumpToFile(ts, "fees-pages.txt", "", reports::showFeesAndMemos));
+  std::string text = dumpToFile(ts, "fees-pages.txt", "", reports::showFeesAndMemos);
   ASSERT_EQ(text.front(), '\f');
   std::size_t second = text.find('\f', 1);
   ASSERT_NE(second, std::string::npos);
@@ -216,8 +216,8 @@ TEST(FeesAndMemos, PageBreaksOnlyPastTheUsableLines) {
 TEST(AlphabeticalPairings, Dump) {
   TestSession ts;
   springOpenRoundThree(ts.t());
-  std::string path = dumpToFile(ts, "alphabetical.txt", "", reports::showAlphabeticalPairings);
-  expectListing(path, "reports", "alphabetical.txt");
+  std::string text = dumpToFile(ts, "alphabetical.txt", "", reports::showAlphabeticalPairings);
+  expectListing(text, "reports", "alphabetical.txt");
 }
 
 TEST(AlphabeticalPairings, BoardsOffAndDoubleBlitzShowDashes) {
@@ -241,8 +241,8 @@ TEST(AlphabeticalPairings, NothingBeforeTheFirstPairing) {
 TEST(PairingCards, IndividualCard) {
   TestSession ts;
   springOpenRoundThree(ts.t());
-  std::string path = dumpToFile(ts, "card-individual.txt", "I4<Enter>3<Enter>", reports::dumpPairingCards);
-  expectListing(path, "reports", "card-individual.txt");
+  std::string text = dumpToFile(ts, "card-individual.txt", "I4<Enter>3<Enter>", reports::dumpPairingCards);
+  expectListing(text, "reports", "card-individual.txt");
   EXPECT_EQ(ts.s().messageLine, kBlankMessage);
 }
 
@@ -275,8 +275,7 @@ TEST(PairingCards, SpacingOfAnAllPlayersSeries) {
     SCOPED_TRACE(c.what);
     TestSession ts;
     springOpen(ts.t());
-    std::string path = dumpToFile(ts, "cards.txt", c.keys, reports::dumpPairingCards);
-    std::string text = readWholeFile(path);
+    std::string text = dumpToFile(ts, "cards.txt", c.keys, reports::dumpPairingCards);
     EXPECT_EQ(pageLines(text), c.pages);
     std::string heads;  // every card once, in pair-number order
     for (std::size_t at = text.find("Pairing No. "); at != std::string::npos; at = text.find("Pairing No. ", at + 1))
@@ -289,12 +288,12 @@ TEST(PairingCards, SpacingOfAnAllPlayersSeries) {
 TEST(PairingCards, RowsBeyondTheRoundsAreBlankAndZeroRowsLeaveTheBox) {
   TestSession ts;
   springOpen(ts.t());
-  std::string text = readWholeFile(dumpToFile(ts, "card-rows.txt", "I1<Enter>16<Enter>", reports::dumpPairingCards));
+  std::string text = dumpToFile(ts, "card-rows.txt", "I1<Enter>16<Enter>", reports::dumpPairingCards);
   EXPECT_NE(text.find("│16 │   │   │   │    │     ││   │   │\n"), std::string::npos) << text;
   EXPECT_NE(text.find("│ 2 │   │ X │  6│ 0.0│  0.0││   │   │\n"), std::string::npos) << text;
   TestSession empty;
   springOpen(empty.t());
-  text = readWholeFile(dumpToFile(empty, "card-zero.txt", "I1<Enter>0<Enter>", reports::dumpPairingCards));
+  text = dumpToFile(empty, "card-zero.txt", "I1<Enter>0<Enter>", reports::dumpPairingCards);
   EXPECT_NE(text.find("│No.│ W │ B │No.│Game│Total││ A │ B │\n└───┴"), std::string::npos) << text;
 }
 
@@ -304,8 +303,7 @@ TEST(PairingCards, QuestionsAndDestinations) {
     std::string keys;
     std::string message;
   };
-  std::string file = freshDirectory("cards-questions") + "/cards.txt";
-  auto fresh = [&] { return freshDirectory("cards-questions") + "/cards.txt"; };
+  const std::string file = "cards.txt";  // typed in a fresh directory each time
   const Case cases[] = {
       {"25 rounds", textFileKeys(file) + "A25<Enter>", "Invalid pick."},
       {"pair number 7 of 6", textFileKeys(file) + "I7<Enter>", "Invalid pick."},
@@ -318,7 +316,7 @@ TEST(PairingCards, QuestionsAndDestinations) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    fresh();
+    InFreshDirectory here("cards-questions");
     TestSession ts(c.keys);
     springOpen(ts.t());
     reports::dumpPairingCards(ts.s());
@@ -362,7 +360,8 @@ TEST(ReportDriver, FileQuestionsAndPrinter) {
 }
 
 TEST(ReportDriver, PrinterReceivesTheDump) {
-  std::string printer = freshDirectory("side-printer") + "/lpt1";
+  ScratchDirectory dir("side-printer");
+  std::string printer = dir.file("lpt1");
   TestSession ts("P", printer);
   springOpen(ts.t());
   reports::showFeesAndMemos(ts.s());

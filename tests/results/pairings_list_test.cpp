@@ -22,10 +22,7 @@ void thirteenPlayers(Tournament& t) {
 }
 
 std::string dump(TestSession& ts, const std::string& name) {
-  std::string dir = freshDirectory("pairings-" + name);
-  output::ReportFile out = dumpFile(dir, name);
-  results::dumpPairingsList(ts.s(), out);
-  return dir + "/" + name;
+  return dumpedText(name, [&](output::ReportFile& out) { results::dumpPairingsList(ts.s(), out); });
 }
 
 TEST(PairingsList, BlocksOfFiveWithResultsAndBoards) {
@@ -49,15 +46,15 @@ TEST(PairingsList, PageEjectionAndTeamCodes) {
 TEST(PairingsList, EscAbortsAndNothingPairedSaysSo) {
   TestSession ts("<ahead><Esc>");
   thirteenPlayers(ts.t());
-  std::string path = dump(ts, "aborted.txt");
+  std::string aborted = dump(ts, "aborted.txt");
   EXPECT_EQ(ts.s().messageLine, "Dumping aborted.");
-  EXPECT_EQ(readWholeFile(path).size(), readWholeFile(path).find("Board") + 6);  // the heading only
+  EXPECT_EQ(aborted.size(), aborted.find("Board") + 6);  // the heading only
 
   TestSession empty;
   addPlayer(empty.t(), "Alone", 1500);
   std::string none = dump(empty, "none.txt");
   EXPECT_EQ(empty.s().messageLine, "No data to show.");
-  EXPECT_EQ(readWholeFile(none), "");
+  EXPECT_EQ(none, "");
 }
 
 }  // namespace

@@ -151,7 +151,8 @@ TEST(ClubList, ASaveThatFailsIsReported) {
   TestSession ts("<Enter>n1650<Enter><Esc>y");
   ts.s().clubList.count = 1;
   ts.s().clubList.member[1] = {"Able, Ann", 1850, "        ", "", "", "", 'Y', false};
-  ts.s().clubFileName = testing::freshDirectory("club-unwritable") + "/no-such-folder/club.txt";
+  testing::ScratchDirectory dir("club-unwritable");
+  ts.s().clubFileName = dir.file("no-such-folder/club.txt");
   ts.t().clubListLoaded = true;
   run(ts);
   EXPECT_EQ(ts.s().messageLine, "Error opening file.");

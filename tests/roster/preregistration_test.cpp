@@ -113,16 +113,19 @@ TEST(PreRegistrationReader, TheShippedExampleImports) {
   EXPECT_EQ(refusing, 1);
 }
 
+// Files beside the test, so a name is typed, and shown, as it is.
 struct ImportFixture {
-  std::string dir = testing::freshDirectory("import");
-  std::string path(const std::string& name) const { return dir + "/" + name; }
-  void write(const std::string& name, const std::string& bytes) const { std::ofstream(path(name)) << bytes; }
+  testing::InFreshDirectory here{"import"};
+  void write(const std::string& name, const std::string& bytes) const { std::ofstream(name) << bytes; }
 };
+
+// CNTL-F2, yes to the warning, then the file's name.
+std::string importKeys(const std::string& name) { return "<C-F2>y" + name + "<Enter>"; }
 
 TEST(PreRegistrationImport, ReplacesTheTournamentAndSortsByRating) {
   ImportFixture f;
   f.write("p.txt", entry("Low", "1200") + entry("High", "2100"));
-  testing::TestSession ts("<C-F2>y" + f.path("p.txt") + "<Enter><snap>x<Esc>");
+  testing::TestSession ts(importKeys("p.txt") + "<snap>x<Esc>");
   testing::addPlayer(ts.t(), "Old", 1500);
   ts.t().roundsPaired = 1;  // the import starts a new tournament
   registerPlayers(ts.s());
@@ -141,9 +144,9 @@ TEST(PreRegistrationImport, MessagesOnRow24) {
     std::string message;
     int players;
   } cases[] = {
-      {"<C-F2>y" + f.path("none.txt") + "<Enter>", "Cannot find " + f.path("none.txt") + ".  Press any key.", 1},
-      {"<C-F2>y" + f.path("bad.txt") + "<Enter>", "Error reading file.  Bad rating at entry 2.  Press any key.", 0},
-      {"<C-F2>y" + f.path("ok.txt") + "<Enter>", "2 players read in.  Press any key.", 2},
+      {importKeys("none.txt"), "Cannot find none.txt.  Press any key.", 1},
+      {importKeys("bad.txt"), "Error reading file.  Bad rating at entry 2.  Press any key.", 0},
+      {importKeys("ok.txt"), "2 players read in.  Press any key.", 2},
       {"<C-F2>", "  Warning:  This will reset all data.  Proceed (y/n)?", 1},
   };
   for (const Case& c : cases) {

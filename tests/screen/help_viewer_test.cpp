@@ -11,7 +11,8 @@ namespace vk::screen {
 namespace {
 
 struct Viewer {
-  std::string path;
+  testing::ScratchDirectory dir{"help"};
+  std::string path = dir.file("veskintr.doc");
   platform::ScriptKeySource keys;
   platform::NullDisplay display;
   ColourSettings colours = resetColourSettings(colourPalette());
@@ -20,7 +21,6 @@ struct Viewer {
 
   Viewer(int lines, std::string_view script, int lineLength = 10)
       : keys(platform::ScriptKeySource::fromText(script)), con(keys, display, colours) {
-    path = testing::freshDirectory("help") + "/veskintr.doc";
     std::ofstream out(path);
     for (int i = 1; i <= lines; ++i) {
       std::string line = "line " + std::to_string(i);

@@ -109,21 +109,4 @@ inline void writeFile(const std::string& path, const std::string& bytes) {
 
 inline std::string readFile(const std::string& path) { return platform::readWholeFile(path).value_or(std::string()); }
 
-// Runs a test body inside a fresh directory, so that typed names are plain.
-class InFreshDirectory {
- public:
-  explicit InFreshDirectory(const std::string& name)
-      : old_(std::filesystem::current_path()), dir_(freshDirectory(name)) {
-    std::filesystem::current_path(dir_);
-  }
-  ~InFreshDirectory() { std::filesystem::current_path(old_); }
-  InFreshDirectory(const InFreshDirectory&) = delete;
-  InFreshDirectory& operator=(const InFreshDirectory&) = delete;
-  const std::string& path() const { return dir_; }
-
- private:
-  std::filesystem::path old_;
-  std::string dir_;
-};
-
 }  // namespace vk::testing

@@ -156,19 +156,29 @@ inline std::string readWholeFile(const std::string& path) {
   return all.str();
 }
 
-// The dumped file compared byte for byte with tests/<area>/expected/<name>.
-// A missing or different expected file fails; the actual text is kept next
-// to the dump for inspection.
-inline void expectListing(const std::string& dumped, const std::string& area, const std::string& name) {
-  std::string expectedPath = std::string(VESKAROT_TEST_DATA) + "/" + area + "/expected/" + name;
-  std::string expected = readWholeFile(expectedPath);
-  std::string actual = readWholeFile(dumped);
-  EXPECT_FALSE(expected.empty()) << "missing " << expectedPath << "; actual output in " << dumped;
-  EXPECT_EQ(actual, expected) << "listing " << name << " differs; actual output in " << dumped;
+// Runs `dump` into a text file of its own and returns what the file holds
+// once it is closed.
+template <typename Dump>
+std::string dumpedText(const std::string& name, Dump dump) {
+  ScratchDirectory dir("dump");
+  {
+    output::ReportFile out = output::ReportFile::toTextFile(dir.file(name), false);
+    dump(out);
+  }
+  return readWholeFile(dir.file(name));
 }
 
-inline output::ReportFile dumpFile(const std::string& dir, const std::string& name) {
-  return output::ReportFile::toTextFile(dir + "/" + name, false);
+// Dumped text compared byte for byte with tests/<area>/expected/<name>. A
+// missing or different expected file fails; the actual text is then kept in
+// the build tree, at the same place under failed-output/, for inspection.
+inline void expectListing(const std::string& actual, const std::string& area, const std::string& name) {
+  std::string expectedPath = std::string(VESKAROT_TEST_DATA) + "/" + area + "/expected/" + name;
+  std::string expected = readWholeFile(expectedPath);
+  std::string kept;
+  if (expected.empty() || actual != expected) kept = keepFailedOutput(area + "/" + name, actual);
+  std::string where = kept.empty() ? std::string() : "; actual output in " + kept;
+  EXPECT_FALSE(expected.empty()) << "missing " << expectedPath << where;
+  EXPECT_EQ(actual, expected) << "listing " << name << " differs" << where;
 }
 
 }  // namespace vk::testing
