@@ -107,11 +107,7 @@ struct Tournament {
   Table1<std::int16_t, kMaxPlayers> opponentStrength{};
 
   // Undo copies of a pairing run.
-  Table1<Pairing, kMaxPairings> roundPairingsBackup{};
-  Table1<char, kMaxPlayers> resultMarkBackup{};
-  Table1<std::int16_t, kMaxByes> byeListBackup{};
   std::int16_t reenteredCountSaved = 0;
-  std::int16_t reenteredSincePairingSaved = 0;
   std::int16_t byeCountSaved = 0;
   std::int16_t nextPairingLineSaved = 0;
   std::int16_t resultsEnteredSaved = 0;
