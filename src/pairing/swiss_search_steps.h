@@ -36,7 +36,7 @@ class SwissSearch {
   void pairUpperHalf();
   void pairNaturalOpponent();
   // Steps, in the order they are tried; a bool step returns true when it
-  // paired P and false when it left everything as it was.
+  // paired P, false when it found no pair it may make.
   void findReplacement();
   bool transposeFromLowerHalf();
   bool takeFromLowerGroups();
@@ -46,8 +46,8 @@ class SwissSearch {
   bool switchWithinGroup();
   void lastResortSwitch(bool fromDrop, int position);
   bool breakUpEarlierPair(int X);
-  // False when the last resort took over; it has then taken P out of his
-  // own group already if that group was blocked.
+  // True when P was paired below his group; false when the last resort
+  // took over, which itself takes P out of his group if that is blocked.
   bool dropPlayer(int position);
   DropSeat pairWithLowerGroups();
   DropPartner findDropPartner();
