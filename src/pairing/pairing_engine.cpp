@@ -8,7 +8,7 @@
 namespace vk::pairing {
 
 PairingEngine::PairingEngine(Tournament& tournament, const Options& options)
-    : t(tournament), opt(options), r(tournament.roundsCompleted), groups(std::make_unique<ScoreGroups>()) {
+    : t(tournament), opt(options), r(tournament.roundsCompleted) {
   for (int i = 1; i <= kMaxByes; ++i) {
     int rank = t.byeList[std::size_t(i)];
     if (rank >= 1 && rank <= kMaxPlayers) hasBye[std::size_t(rank)] = true;

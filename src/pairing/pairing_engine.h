@@ -3,7 +3,6 @@
 // and what the search keeps between its steps. Sized in advance; nothing is
 // allocated while the engine runs.
 #include <array>
-#include <memory>
 
 #include "shell/options.h"
 #include "shell/tournament.h"
@@ -41,16 +40,17 @@ struct PairingEngine {
   // facts; the two must give identical pairings.
   bool directGroupPredicates = false;
   // Scratch of this run alone, built from the standings at its start and
-  // never saved; allocated once, with the engine.
-  std::unique_ptr<ScoreGroups> groups;
+  // never saved. Held in the engine itself (some 130 KB) rather than behind
+  // a pointer: the search reads it in its innermost loops.
+  ScoreGroups groups;
   std::array<GroupFacts, kScoreGroups + 1> facts{};
   std::array<bool, kMaxPlayers + 1> hasBye{};  // mirrors the ByeList
 
   // g: a score group (1 = the lowest pairing score); k: a position in it.
-  int size(int g) const { return groups->size[std::size_t(g)]; }
-  std::int16_t& member(int g, int k) { return groups->member[std::size_t(g)][std::size_t(k)]; }
+  int size(int g) const { return groups.size[std::size_t(g)]; }
+  std::int16_t& member(int g, int k) { return groups.member[std::size_t(g)][std::size_t(k)]; }
   int memberAt(int g, int k) const {
-    return k >= 0 && k <= kMaxPlayers ? groups->member[std::size_t(g)][std::size_t(k)] : 0;
+    return k >= 0 && k <= kMaxPlayers ? groups.member[std::size_t(g)][std::size_t(k)] : 0;
   }
   PlayerRecord& player(int rank) { return t.at(rank); }
   RoundEntry& entry(int rank) { return t.at(rank).round(r + 1); }
