@@ -78,15 +78,6 @@ struct BoardAssignment {
   std::int16_t board = 0;
 };
 
-// Score groups of the pairing run: enough groups for every reachable
-// pairing score (double blitz, 14 rounds, plus the accelerated bonus).
-constexpr int kScoreGroups = 64;
-
-struct ScoreGroups {
-  std::array<std::array<std::int16_t, kMaxPlayers + 1>, kScoreGroups + 1> member{};  // [g][position]
-  std::array<std::int16_t, kScoreGroups + 1> size{};
-};
-
 template <typename T, std::size_t N>
 using Table1 = std::array<T, N + 1>;  // a table indexed from 1
 
@@ -114,14 +105,9 @@ struct Tournament {
   Table1<std::int16_t, kMaxPlayers> standingsOrder{};
   Table1<std::int16_t, kMaxPlayers> tieBreakValue{};
   Table1<std::int16_t, kMaxPlayers> opponentStrength{};
-  ScoreGroups groups;
 
   // Undo copies of a pairing run.
-  Table1<Pairing, kMaxPairings> roundPairingsBackup{};
-  Table1<char, kMaxPlayers> resultMarkBackup{};
-  Table1<std::int16_t, kMaxByes> byeListBackup{};
   std::int16_t reenteredCountSaved = 0;
-  std::int16_t reenteredSincePairingSaved = 0;
   std::int16_t byeCountSaved = 0;
   std::int16_t nextPairingLineSaved = 0;
   std::int16_t resultsEnteredSaved = 0;

@@ -21,21 +21,36 @@ struct Tentative {
 
 }  // namespace
 
-void SwissSearch::dropPlayer(int position) {
+bool SwissSearch::dropPlayer(int position) {
   P = e.memberAt(g, position);
-  int d = 1, j = 1;
+  DropSeat seat = pairWithLowerGroups();
+  if (seat.offset == 0) {
+    lastResortSwitch(true, position);
+    return false;
+  }
+  removeFromGroup(e, g - seat.offset, seat.position);
+  return true;
+}
+
+// Pairs P below his group, the nearest group first and each from its top:
+// with the first who suits P's colours and whom his group can spare, or
+// with the tentative partner held on the way. Offset 0: nobody would do.
+DropSeat SwissSearch::pairWithLowerGroups() {
+  int d = 1, j = 1;  // the candidate sits at position j of group g - d
   Tentative tent;
-  bool usedTent = false, done = false;
   auto holdTentative = [&](int C, bool essential) {
     tent = Tentative{C, d, j, essential};
     t.at(P).proposedOpponentRating = t.at(C).rating;
   };
   auto takeTentative = [&] {
     pair(P, tent.rank);
-    usedTent = true;
-    done = true;
+    return DropSeat{tent.offset, tent.position};
   };
-  while (!done && g - d > 0) {
+  auto take = [&](int C) {
+    pair(P, C);
+    return DropSeat{d, j};
+  };
+  while (g - d > 0) {
     if (e.size(g - d) < j) {
       ++d;
       continue;
@@ -44,50 +59,32 @@ void SwissSearch::dropPlayer(int position) {
     bool allowed = !mayNotPair(t, P, C);
     if (tent.rank != 0) {
       int gap = std::abs(t.at(P).proposedOpponentRating - t.at(C).rating);
-      if (gap > e.opt.ratingDifferenceLimit && !tent.essential) {
-        takeTentative();
-      } else if (!tent.essential) {
-        if (coloursCompatible(t, P, C) && allowed && !removalBlocksGroup(e, g - d, j)) {
-          pair(P, C);
-          done = true;
-        }
+      if (gap > e.opt.ratingDifferenceLimit && !tent.essential) return takeTentative();
+      if (!tent.essential) {
+        if (coloursCompatible(t, P, C) && allowed && !removalBlocksGroup(e, g - d, j)) return take(C);
       } else if (allowed && !removalBlocksGroup(e, g - d, j)) {
-        if (coloursCompatible(t, P, C)) {
-          pair(P, C);
-          done = true;
-        } else {
-          holdTentative(C, false);
-        }
+        if (coloursCompatible(t, P, C)) return take(C);
+        holdTentative(C, false);
       }
     } else if (allowed && coloursCompatible(t, P, C) && !removalBlocksGroup(e, g - d, j)) {
-      pair(P, C);
-      done = true;
+      return take(C);
     } else if (allowed) {
       holdTentative(C, removalBlocksGroup(e, g - d, j));
     }
-    if (done) break;
     if (++j > e.size(g - d)) {
       bool last = isLowestGroup(d);
-      if (tent.rank != 0 && (!tent.essential || last)) {
-        takeTentative();
-        break;
-      }
+      if (tent.rank != 0 && (!tent.essential || last)) return takeTentative();
       if (!last) {
         ++d;
         j = 1;
       }
     }
   }
-  if (!done) {
-    lastResortSwitch(true, position);
-    return;
-  }
-  if (usedTent) removeFromGroup(e, g - tent.offset, tent.position);
-  else removeFromGroup(e, g - d, j);
+  return {};
 }
 
 DropPartner SwissSearch::findDropPartner() {
-  int c = e.size(g);
+  int c = e.size(g);  // from the end of P's group, the last one still unpaired
   while (c > 1 && t.at(e.memberAt(g, c)).pairedThisRound) --c;
   for (int lower = g - 1; lower >= 1; --lower)
     for (int k = 1; k <= e.size(lower); ++k) {
@@ -98,8 +95,6 @@ DropPartner SwissSearch::findDropPartner() {
 }
 
 void SwissSearch::lastResortSwitch(bool fromDrop, int position) {
-  paired = false;
-  handled = true;
   if (fromDrop) {
     DropPartner partner = findDropPartner();
     O = partner.rank;

@@ -9,6 +9,17 @@
 
 namespace vk::pairing {
 
+// Enough score groups for every reachable pairing score (double blitz, 14
+// rounds, plus the accelerated bonus).
+constexpr int kScoreGroups = 64;
+
+// The players still to pair, by pairing score. A group's members sit at
+// positions 1..size; the slot after the last holds 0 while there is room.
+struct ScoreGroups {
+  std::array<std::array<std::int16_t, kMaxPlayers + 1>, kScoreGroups + 1> member{};  // [g][position]
+  std::array<std::int16_t, kScoreGroups + 1> size{};
+};
+
 // What the quadratic group predicates found for a group, kept until the
 // group changes. `first`/`second`: positions of the first allowed pair in
 // scan order; a removal can only block the group at one of them.
@@ -28,13 +39,18 @@ struct PairingEngine {
   // The straightforward quadratic predicates instead of the remembered
   // facts; the two must give identical pairings.
   bool directGroupPredicates = false;
+  // Scratch of this run alone, built from the standings at its start and
+  // never saved. Held in the engine itself (some 130 KB) rather than behind
+  // a pointer: the search reads it in its innermost loops.
+  ScoreGroups groups;
   std::array<GroupFacts, kScoreGroups + 1> facts{};
   std::array<bool, kMaxPlayers + 1> hasBye{};  // mirrors the ByeList
 
-  int size(int g) const { return t.groups.size[std::size_t(g)]; }
-  std::int16_t& member(int g, int k) { return t.groups.member[std::size_t(g)][std::size_t(k)]; }
+  // g: a score group (1 = the lowest pairing score); k: a position in it.
+  int size(int g) const { return groups.size[std::size_t(g)]; }
+  std::int16_t& member(int g, int k) { return groups.member[std::size_t(g)][std::size_t(k)]; }
   int memberAt(int g, int k) const {
-    return k >= 0 && k <= kMaxPlayers ? t.groups.member[std::size_t(g)][std::size_t(k)] : 0;
+    return k >= 0 && k <= kMaxPlayers ? groups.member[std::size_t(g)][std::size_t(k)] : 0;
   }
   PlayerRecord& player(int rank) { return t.at(rank); }
   RoundEntry& entry(int rank) { return t.at(rank).round(r + 1); }

@@ -7,7 +7,7 @@ namespace vk::pairing {
 namespace {
 
 void appendToGroup(PairingEngine& e, int g, int rank) {
-  int k = ++e.t.groups.size[std::size_t(g)];
+  int k = ++e.groups.size[std::size_t(g)];
   e.member(g, k) = std::int16_t(rank);
 }
 
@@ -80,7 +80,7 @@ int pairingPool(const Tournament& t) { return t.playerCount - t.withdrawnCount +
 
 void buildScoreGroups(PairingEngine& e) {
   Tournament& t = e.t;
-  t.groups.size.fill(0);
+  e.groups.size.fill(0);
   for (int i = 1; i <= t.playerCount; ++i) t.tieBreakValue[std::size_t(i)] = std::int16_t(2 * t.at(i).rating);
   sortStandingsByScore(t);
   int n = t.playerCount;
@@ -155,7 +155,7 @@ void pairOddPlayerAndPropose(PairingEngine& e) {
 
 void removeFromGroup(PairingEngine& e, int g, int k) {
   if (g < 1 || g > kScoreGroups || e.size(g) < 1) return;
-  int n = --e.t.groups.size[std::size_t(g)];
+  int n = --e.groups.size[std::size_t(g)];
   if (n > 0) {
     for (int pos = (k < 1 ? 1 : k); pos <= n; ++pos) e.member(g, pos) = std::int16_t(e.memberAt(g, pos + 1));
     markGroupEnd(e, g);

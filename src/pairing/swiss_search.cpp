@@ -40,11 +40,8 @@ void SwissSearch::run() {
 
 // Nobody here may meet anybody here: they all drop, from the top.
 void SwissSearch::pairBlockedGroup() {
-  while (groupHasUnpaired(g) && e.size(g) > 0) {
-    handled = false;
-    dropPlayer(1);
-    if (!handled) removeFromGroup(e, g, 1);
-  }
+  while (groupHasUnpaired(g) && e.size(g) > 0)
+    if (dropPlayer(1)) removeFromGroup(e, g, 1);
 }
 
 void SwissSearch::pairUpperHalf() {
@@ -52,7 +49,6 @@ void SwissSearch::pairUpperHalf() {
   for (i = 1; i <= h; ++i) {
     P = e.memberAt(g, i);
     O = e.memberAt(g, i + h);
-    paired = false;
     pairNaturalOpponent();
   }
 }
@@ -63,19 +59,13 @@ void SwissSearch::pairNaturalOpponent() {
     else findReplacement();
     return;
   }
-  improveColours();
-  if (paired) return;
+  if (improveColours()) return;
   if (mayNotPair(t, P, O)) findReplacement();
   else pair(P, O);  // the colour clash is accepted
 }
 
 void SwissSearch::findReplacement() {
-  if (transposeFromLowerHalf()) return;
-  exchangeWithTopHalf();
-  if (paired) return;
-  switchWithinGroup();
-  if (paired) return;
-  if (takeFromLowerGroups()) return;
+  if (transposeFromLowerHalf() || exchangeWithTopHalf() || switchWithinGroup() || takeFromLowerGroups()) return;
   lastResortSwitch(false, 0);
 }
 
@@ -112,42 +102,40 @@ bool SwissSearch::takeFromLowerGroups() {
 }
 
 // Only the first lower-half player who suits P's colour is considered.
-void SwissSearch::improveColours() {
-  paired = false;
+bool SwissSearch::improveColours() {
   for (int k = i + h + 1; k <= e.size(g); ++k) {
     int C = e.memberAt(g, k);
     if (!coloursCompatible(t, P, C) || mayNotPair(t, P, C)) continue;
-    if (withinRatingLimit(C)) {
-      transposeInto(i + h, k, 0);
-      pair(P, C);
-    }
-    break;
+    if (!withinRatingLimit(C)) break;
+    transposeInto(i + h, k, 0);
+    pair(P, C);
+    return true;
   }
-  if (i == 1 && !paired) swapWithTopHalfEnd();
+  return i == 1 && swapWithTopHalfEnd();
 }
 
-void SwissSearch::swapWithTopHalfEnd() {
-  if (h <= 1) return;
+bool SwissSearch::swapWithTopHalfEnd() {
+  if (h <= 1) return false;
   int C = e.memberAt(g, h);
-  if (!coloursCompatible(t, P, C) || mayNotPair(t, P, C) || !withinRatingLimit(C)) return;
+  if (!coloursCompatible(t, P, C) || mayNotPair(t, P, C) || !withinRatingLimit(C)) return false;
   transposeInto(h, i + h, 0);
   pair(P, C);
+  return true;
 }
 
-void SwissSearch::exchangeWithTopHalf() {
+bool SwissSearch::exchangeWithTopHalf() {
   for (int back = 0; h - i > back; ++back) {
     int C = e.memberAt(g, h - back);
     if (t.at(C).pairedThisRound || mayNotPair(t, P, C)) continue;
     swapPositions(i + h, h - back, 0);
     pair(P, C);
-    return;
+    return true;
   }
+  return false;
 }
 
 // An earlier pair X-Y of the group becomes X-P and O-Y.
-void SwissSearch::switchWithinGroup() {
-  paired = false;
-  handled = true;
+bool SwissSearch::switchWithinGroup() {
   int n = e.size(g);
   O = e.memberAt(g, i + n / 2);
   for (int k = n; k >= 1; --k) {
@@ -157,15 +145,12 @@ void SwissSearch::switchWithinGroup() {
     if (mayNotPair(t, X, P) || mayNotPair(t, O, Y)) continue;
     rewriteInto(pairingLineOf(t, X), X, P);
     pair(O, Y);
-    paired = true;
-    return;
+    return true;
   }
+  return false;
 }
 
-void SwissSearch::pair(int a, int b) {
-  allocateColours(e, a, b);
-  paired = true;
-}
+void SwissSearch::pair(int a, int b) { allocateColours(e, a, b); }
 
 void SwissSearch::rewriteInto(int slot, int a, int b) {
   std::int16_t next = t.nextPairingLine;

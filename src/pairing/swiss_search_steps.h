@@ -9,6 +9,22 @@ struct DropPartner {
   int rank = 0, group = 0, position = 0;
 };
 
+// Where a drop's partner sat: `offset` groups below the drop's own group, at
+// `position`; offset 0 when nobody below would do.
+struct DropSeat {
+  int offset = 0, position = 0;
+};
+
+// The search's working names, shared by its steps:
+//   e, t  the engine and its tournament;
+//   g     the score group being paired, the highest first;
+//   h     half its size when its walk began: positions 1..h are the upper half;
+//   i     the upper-half position being paired; its natural opponent is at i + h;
+//   P     the player being paired or dropped;
+//   O     his natural opponent, or whom the last resort pairs him with.
+// Locals use the same letters: C is a candidate opponent for P, k a position
+// in group g, d how many groups below g a candidate sits and j his position
+// there; X-Y is a pair made earlier that may be broken up.
 class SwissSearch {
  public:
   explicit SwissSearch(PairingEngine& engine) : e(engine), t(engine.t) {}
@@ -19,17 +35,21 @@ class SwissSearch {
   void pairBlockedGroup();
   void pairUpperHalf();
   void pairNaturalOpponent();
-  // Steps, in the order they are tried.
+  // Steps, in the order they are tried; a bool step returns true when it
+  // paired P, false when it found no pair it may make.
   void findReplacement();
   bool transposeFromLowerHalf();
   bool takeFromLowerGroups();
-  void improveColours();
-  void swapWithTopHalfEnd();
-  void exchangeWithTopHalf();
-  void switchWithinGroup();
+  bool improveColours();
+  bool swapWithTopHalfEnd();
+  bool exchangeWithTopHalf();
+  bool switchWithinGroup();
   void lastResortSwitch(bool fromDrop, int position);
   bool breakUpEarlierPair(int X);
-  void dropPlayer(int position);
+  // True when P was paired below his group; false when the last resort
+  // took over, which itself takes P out of his group if that is blocked.
+  bool dropPlayer(int position);
+  DropSeat pairWithLowerGroups();
   DropPartner findDropPartner();
   // Group edits.
   void transposeInto(int target, int source, int offset);
@@ -46,10 +66,8 @@ class SwissSearch {
 
   PairingEngine& e;
   Tournament& t;
-  int g = 0, i = 0, h = 0;
-  int P = 0, O = 0;
-  bool paired = false;
-  bool handled = false;
+  int g = 0, i = 0, h = 0;  // group, position, half size: see above
+  int P = 0, O = 0;         // ranks
 };
 
 }  // namespace vk::pairing

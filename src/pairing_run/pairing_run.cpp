@@ -94,31 +94,33 @@ void makePairings(Session& s) {
 
 void beginPairingRun(PairingRun& run) {
   Tournament& t = run.t;
+  PairingUndo& undo = run.undo;
   t.reenteredCountSaved = t.reenteredCount;
-  t.reenteredSincePairingSaved = t.reenteredSincePairing;
+  undo.reenteredSincePairing = t.reenteredSincePairing;
   for (int p = 1; p <= t.playerCount; ++p) {
-    t.resultMarkBackup[std::size_t(p)] = t.at(p).resultMark;
-    run.hadByeBackup[std::size_t(p)] = t.at(p).hadBye;
+    undo.resultMark[std::size_t(p)] = t.at(p).resultMark;
+    undo.hadBye[std::size_t(p)] = t.at(p).hadBye;
   }
-  t.roundPairingsBackup = t.roundPairings;
-  t.byeListBackup = t.byeList;
-  run.byeListNextBackup = t.byeListNext;
+  undo.roundPairings = t.roundPairings;
+  undo.byeList = t.byeList;
+  undo.byeListNext = t.byeListNext;
   t.resultsEnteredSaved = t.resultsEntered;
   prepareNextRound(t);
 }
 
 void cancelPairingRun(PairingRun& run) {
   Tournament& t = run.t;
+  const PairingUndo& undo = run.undo;
   int round = t.roundsCompleted + 1;
   t.completionPending = false;
-  t.roundPairings = t.roundPairingsBackup;
-  t.byeList = t.byeListBackup;
-  t.byeListNext = run.byeListNextBackup;
+  t.roundPairings = undo.roundPairings;
+  t.byeList = undo.byeList;
+  t.byeListNext = undo.byeListNext;
   t.nextPairingLine = t.nextPairingLineSaved;
   t.resultsEntered = t.resultsEnteredSaved;
   t.byeCount = t.byeCountSaved;
   t.reenteredCount = t.reenteredCountSaved;
-  t.reenteredSincePairing = t.reenteredSincePairingSaved;
+  t.reenteredSincePairing = undo.reenteredSincePairing;
   for (int p = 1; p <= t.playerCount; ++p) {
     PlayerRecord& rec = t.at(p);
     RoundEntry& entry = rec.round(round);
@@ -128,8 +130,8 @@ void cancelPairingRun(PairingRun& run) {
     entry.points = 0;
     rec.resultEntered = true;
     rec.pairedThisRound = true;
-    rec.resultMark = t.resultMarkBackup[std::size_t(p)];
-    rec.hadBye = run.hadByeBackup[std::size_t(p)];
+    rec.resultMark = undo.resultMark[std::size_t(p)];
+    rec.hadBye = undo.hadBye[std::size_t(p)];
   }
   t.pairingRunOpen = false;
 }

@@ -6,13 +6,23 @@
 
 namespace vk::pairing {
 
+// What a cancelled run puts back, taken when the run first changes the
+// tournament. It lives only as long as the run and is never saved.
+struct PairingUndo {
+  Table1<Pairing, kMaxPairings> roundPairings{};
+  Table1<std::int16_t, kMaxByes> byeList{};
+  std::int16_t byeListNext = 1;
+  std::int16_t reenteredSincePairing = 0;
+  Table1<char, kMaxPlayers> resultMark{};
+  // Bye marks too, so a cancelled run leaves none behind.
+  std::array<bool, kMaxPlayers + 2> hadBye{};
+};
+
 struct PairingRun {
   explicit PairingRun(Session& session) : s(session), t(session.t()) {}
   Session& s;
   Tournament& t;
-  // The snapshot keeps bye marks too, so a cancelled run leaves none behind.
-  std::array<bool, kMaxPlayers + 2> hadByeBackup{};
-  std::int16_t byeListNextBackup = 1;
+  PairingUndo undo;
 };
 
 void beginPairingRun(PairingRun& run);

@@ -180,7 +180,7 @@ TEST(EngineProperty, RememberedGroupFactsAnswerAsTheDirectPredicates) {
     pairing::PairingEngine e(*t, opt);
     for (int p = 1; p <= n; ++p) e.member(1, p) = std::int16_t(p);
     std::shuffle(&e.member(1, 1), &e.member(1, n) + 1, rng);
-    t->groups.size[1] = std::int16_t(n);
+    e.groups.size[1] = std::int16_t(n);
     e.allFactsStale();
     while (e.size(1) > 0) {
       ASSERT_EQ(pairing::groupBlocked(e, 1), pairing::groupBlockedDirect(e, 1)) << "seed " << seed;
