@@ -4,6 +4,7 @@
 
 #include "roster/roster_list.h"
 #include "screen/dialogs.h"
+#include "screen/field_editor.h"
 #include "screen/line_editor.h"
 #include "model/player_text.h"
 
@@ -30,107 +31,60 @@ std::string_view allowedChars(int field) {
   return {};
 }
 
-bool isPrintable(int c) { return c >= 32 && c <= 126; }
-
-struct FieldEditor {
-  Session& s;
-  RegistrationForm& form;
-  const FormHotKey& onHotKey;
-  std::string& text;
-  int width;
-  int index = 1;  // 1-based cursor position in the text
-  bool done = false;
-
-  int row() const { return form.field; }
-
-  void redraw(bool blankAfter) {
-    s.con().gotoXY(1, row());
-    s.con().write(text);
-    if (blankAfter) s.con().write(' ');
-  }
-
-  bool mayType(int c) const {
-    if (!isPrintable(c)) return false;
-    if (index > int(text.size()) + 1 || index > width) return false;
-    if (form.insertMode && int(text.size()) >= width) return false;
-    std::string_view allowed = allowedChars(form.field);
-    return allowed.empty() || allowed.find(char(c)) != std::string_view::npos;
-  }
-
-  void type(char c) {
-    const std::size_t at = std::size_t(index - 1);
-    if (form.insertMode) text.insert(at, 1, c);
-    else if (at < text.size()) text[at] = c;
-    else text += c;
-    redraw(false);
-    ++index;
-  }
-
-  void moveField(int step) {
-    form.field = (form.field - 1 + step + 7) % 7 + 1;
-    done = true;
-  }
-
-  void extendedKey(int code);
-  void plainKey(int code);
-  void run();
-};
-
-void FieldEditor::extendedKey(int code) {
-  switch (code) {
-    case key::Down: moveField(1); break;
-    case key::Up: moveField(-1); break;
-    case key::CtrlEnd: form.accepted = form.finished = done = true; break;
-    case key::Left: --index; break;
-    case key::Right:
-      if (index <= int(text.size())) ++index;
-      break;
-    case key::Home: index = 1; break;
-    case key::End: index = int(text.size()) + 1; break;
-    case key::Ins: form.insertMode = !form.insertMode; break;
-    case key::Del:
-      if (index <= int(text.size())) {
-        text.erase(std::size_t(index - 1), 1);
-        redraw(true);
-      }
-      break;
-    case key::PgUp:
-    case key::PgDn: turnRosterPage(s, platform::extendedKey(code)); break;
-    case key::CtrlF1:
-    case key::CtrlF2:
-      if (onHotKey(code)) done = true;
-      break;
-    default: break;
-  }
+screen::FieldOptions fieldOptions(int field) {
+  screen::FieldOptions f;
+  f.maxLength = formFieldWidths[std::size_t(field - 1)];
+  f.allowedChars = allowedChars(field);
+  f.cursorStopsOnLastCell = true;
+  f.leavingKeys = {platform::plainKey(key::Enter), platform::extendedKey(key::Down), platform::extendedKey(key::Up),
+                   platform::extendedKey(key::CtrlEnd)};
+  // Labels and brackets stand around the field: a redraw blanks only what
+  // a deletion emptied, in the colours of the moment.
+  f.look = {screen::FieldFill::Vacated, 0};
+  return f;
 }
 
-void FieldEditor::plainKey(int code) {
-  if (code == key::Esc) {
-    form.accepted = false;
-    form.finished = done = true;
-  } else if (code == key::Backspace) {
-    if (!text.empty() && index > 1) {
-      text.erase(std::size_t(index - 2), 1);
-      redraw(true);
-      --index;
-    }
-  } else if (mayType(code)) {
-    type(char(code));
+void leaveField(RegistrationForm& form, const platform::KeyPress& k) {
+  if (k.extended && k.code == key::CtrlEnd) {
+    form.accepted = form.finished = true;
+    return;
   }
+  const int step = k.extended && k.code == key::Up ? -1 : 1;  // Enter goes down, as Down does
+  form.field = (form.field - 1 + step + 7) % 7 + 1;
 }
 
-void FieldEditor::run() {
+// Edits the current field until a key leaves it, ends the form, or a hot
+// key draws the screen anew.
+void editField(Session& s, RegistrationForm& form, const FormHotKey& onHotKey) {
   auto& con = s.con();
+  const int row = form.field;
+  std::string& buffer = form.buffers[std::size_t(row - 1)];
+  screen::FieldEditor ed(buffer, fieldOptions(row), form.insertMode);
   con.selectColourRole(screen::normal);
-  redraw(false);
-  while (!done) {
-    const int limit = std::min<int>(int(text.size()) + 1, width);
-    index = std::max(1, std::min(index, limit));
-    con.gotoXY(index, row());
-    platform::KeyPress k = con.readKey();
-    if (!k.extended && k.code == key::Enter) k = platform::extendedKey(key::Down);
-    if (k.extended) extendedKey(k.code);
-    else plainKey(k.code);
+  screen::drawField(con, ed, 1, row);
+  for (;;) {
+    screen::placeFieldCursor(con, ed, 1, row);
+    const platform::KeyPress k = con.readKey();
+    if (k.extended && (k.code == key::PgUp || k.code == key::PgDn)) {
+      turnRosterPage(s, k);
+      continue;
+    }
+    if (k.extended && (k.code == key::CtrlF1 || k.code == key::CtrlF2)) {
+      if (onHotKey(k.code)) return;
+      continue;
+    }
+    const screen::FieldOutcome out = ed.handle(k);
+    buffer = ed.text();
+    form.insertMode = ed.insertMode();
+    switch (out.event) {
+      case screen::FieldEvent::Changed: screen::drawField(con, ed, 1, row); break;
+      case screen::FieldEvent::Cancelled:
+        form.accepted = false;
+        form.finished = true;
+        return;
+      case screen::FieldEvent::Left: leaveField(form, out.key); return;
+      default: break;
+    }
   }
 }
 
@@ -158,11 +112,7 @@ void drawRegistrationForm(Session& s) {
 
 void runRegistrationForm(Session& s, RegistrationForm& form, const FormHotKey& onHotKey) {
   form = RegistrationForm{};
-  while (!form.finished && !s.t().allocationFailed) {
-    const auto slot = std::size_t(form.field - 1);
-    FieldEditor editor{s, form, onHotKey, form.buffers[slot], formFieldWidths[slot]};
-    editor.run();
-  }
+  while (!form.finished && !s.t().allocationFailed) editField(s, form, onHotKey);
   s.con().selectColourRole(screen::normal);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "screen/dialogs.h"
+#include "screen/field_editor.h"
 
 namespace vk::roster {
 
@@ -89,7 +90,7 @@ struct ReviseForm {
   void showCurrent(ColourRole role);
   void step(const platform::KeyPress& k);
   void moveRound(int delta);
-  bool edit(platform::KeyPress first, platform::KeyPress& ending);
+  platform::KeyPress edit(platform::KeyPress first);
   void run();
 };
 
@@ -194,97 +195,59 @@ void ReviseForm::step(const platform::KeyPress& k) {
   }
 }
 
-// Types, deletes and moves inside one field or cell. Returns false when
-// the edit ended the form; `ending` is the key the loop then acts on.
-bool ReviseForm::edit(platform::KeyPress first, platform::KeyPress& ending) {
+screen::FieldOptions fieldOptions(int field) {
+  screen::FieldOptions f;
+  f.maxLength = kWidths[field];
+  f.allowedChars = kAllowed[field];
+  f.firstKeyOverwrites = true;
+  f.cursorStopsOnLastCell = true;
+  f.arrowsLeaveAtEdges = true;
+  if (isGrid(field)) f.end = screen::KeyUse::AfterFirstKey;
+  if (isOneChar(field)) {
+    // A one-letter cell is emptied only by the Del that opens its edit.
+    f.del = screen::KeyUse::FirstKeyOnly;
+    f.ins = screen::KeyUse::Never;
+  }
+  f.leavingKeys = {platform::plainKey(key::Tab),         platform::plainKey(key::Enter),
+                   platform::extendedKey(key::ShiftTab), platform::extendedKey(key::Up),
+                   platform::extendedKey(key::Down),     platform::extendedKey(key::CtrlEnd)};
+  f.look = {screen::FieldFill::ToWidth, screen::highlighted};
+  return f;
+}
+
+// The blitz results have control keys of their own.
+platform::KeyPress blitzLetter(const platform::KeyPress& k) {
+  if (k.extended) return k;
+  if (k.code == key::CtrlD) return platform::plainKey('&');
+  if (k.code == key::CtrlW) return platform::plainKey('$');
+  return k;
+}
+
+// Types, deletes and moves inside one field or cell, from the key that
+// opened the edit; returns the key that ended it, for the form to act on.
+platform::KeyPress ReviseForm::edit(platform::KeyPress first) {
   auto& con = s.con();
   std::string& value = text();
-  const int width = kWidths[field];
-  const bool single = isOneChar(field);
-  const std::string_view allowed = kAllowed[field];
-  int index = 1;
-  auto typed = [](const platform::KeyPress& k) {
-    if (k.extended) return -1;
-    if (k.code == key::CtrlD) return int('&');
-    if (k.code == key::CtrlW) return int('$');
-    return k.code;
-  };
-  auto isAllowed = [&](int c) {
-    return isPrintable(c) && (allowed.empty() || allowed.find(char(c)) != std::string_view::npos);
-  };
-  auto mayType = [&](int c) {
-    if (!isAllowed(c) || index > int(value.size()) + 1 || index > width) return false;
-    return !(insertMode && int(value.size()) >= width);
-  };
-  auto redraw = [&] {
-    con.selectColourRole(screen::highlighted);
-    con.writeAt(startColumn(), row(field), screen::padRight(value, std::size_t(width)));
-    con.selectColourRole(screen::normal);
-  };
-  auto toggleInsert = [&] {
-    if (single) return;
-    insertMode = !insertMode;
-    drawModeLine();
-  };
-  redraw();
-  const int c0 = typed(first);
-  // The first key always replaces the first character, insert mode or not.
-  if (c0 >= 0 && isAllowed(c0)) {
-    if (value.empty()) value += char(c0);
-    else value[0] = char(c0);
-    if (!single) index = 2;
-  } else if (first.extended) {
-    if (first.code == key::Del && !value.empty()) value.erase(0, 1);
-    else if (first.code == key::Ins) toggleInsert();
-    else if (first.code == key::End && !isGrid(field)) index = std::min<int>(int(value.size()) + 1, width);
-    else if (first.code == key::Right) index = 2;
-  }
+  screen::FieldEditor ed(value, fieldOptions(field), insertMode);
+  screen::drawField(con, ed, startColumn(), row(field));
+  platform::KeyPress k = first;
   for (;;) {
-    redraw();
-    index = std::max(1, std::min<int>(index, std::min<int>(int(value.size()) + 1, width)));
-    con.gotoXY(startColumn() + index - 1, row(field));
-    const platform::KeyPress k = con.readKey();
-    const int c = typed(k);
-    if (!k.extended && (c == key::Tab || c == key::Enter || c == key::Esc)) {
-      ending = k;
+    const screen::FieldOutcome out = ed.handle(blitzLetter(k));
+    value = ed.text();
+    if (ed.insertMode() != insertMode) {
+      insertMode = ed.insertMode();
+      drawModeLine();
+    }
+    if (out.event == screen::FieldEvent::Left || out.event == screen::FieldEvent::Cancelled) {
+      k = out.key;
       break;
     }
-    if (k.extended && (k.code == key::ShiftTab || k.code == key::Up || k.code == key::Down || k.code == key::CtrlEnd)) {
-      ending = k;
-      break;
-    }
-    if (c == key::Backspace) {
-      if (!single && index > 1 && !value.empty()) value.erase(std::size_t(--index - 1), 1);
-    } else if (c >= 0) {
-      if (!mayType(c)) continue;
-      if (insertMode) value.insert(std::size_t(index - 1), 1, char(c));
-      else if (index <= int(value.size())) value[std::size_t(index - 1)] = char(c);
-      else value += char(c);
-      if (!single) ++index;
-    } else if (k.code == key::Left) {
-      if (index == 1 || single) {
-        ending = platform::extendedKey(key::ShiftTab);
-        break;
-      }
-      --index;
-    } else if (k.code == key::Right) {
-      if (index == width || single) {
-        ending = platform::plainKey(key::Tab);
-        break;
-      }
-      if (index <= int(value.size())) ++index;
-    } else if (k.code == key::Home) {
-      index = 1;
-    } else if (k.code == key::End) {
-      index = int(value.size()) + 1;
-    } else if (k.code == key::Ins) {
-      toggleInsert();
-    } else if (k.code == key::Del && !single && index <= int(value.size())) {
-      value.erase(std::size_t(index - 1), 1);
-    }
+    screen::drawField(con, ed, startColumn(), row(field));
+    k = con.readKey();
   }
-  if (int(value.size()) > width) value.resize(std::size_t(width));
-  return true;
+  ed.cutToMaxLength();
+  value = ed.text();
+  return k;
 }
 
 bool startsEdit(const platform::KeyPress& k, bool oneChar) {
@@ -320,7 +283,7 @@ void ReviseForm::run() {
     platform::KeyPress k = con.readKey();
     if (startsEdit(k, isOneChar(field))) {
       s.t().dataSaved = false;
-      edit(k, k);
+      k = edit(k);
     }
     step(k);
   }

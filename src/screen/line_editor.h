@@ -1,5 +1,5 @@
 #pragma once
-// The one-line field editor every typed entry goes through.
+// The one-line entry behind every prompt: the field editor set up for a line.
 #include <string>
 #include <string_view>
 
