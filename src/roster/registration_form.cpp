@@ -40,7 +40,7 @@ screen::FieldOptions fieldOptions(int field) {
                    platform::extendedKey(key::CtrlEnd)};
   // Labels and brackets stand around the field: a redraw blanks only what
   // a deletion emptied, in the colours of the moment.
-  f.look = {screen::FieldFill::Vacated, 0};
+  f.look = {screen::FieldFill::Vacated, std::nullopt};
   return f;
 }
 

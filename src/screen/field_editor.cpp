@@ -132,7 +132,7 @@ void FieldEditor::clampCursor() {
 void drawField(Console& con, const FieldEditor& ed, int column, int row) {
   const FieldOptions& o = ed.options();
   const std::string& text = ed.text();
-  if (o.look.role != 0) con.selectColourRole(o.look.role);
+  if (o.look.role) con.selectColourRole(*o.look.role);
   con.gotoXY(column, row);
   con.write(text);
   switch (o.look.fill) {
@@ -144,7 +144,7 @@ void drawField(Console& con, const FieldEditor& ed, int column, int row) {
       if (ed.vacated() > 0) con.write(std::string(std::size_t(ed.vacated()), ' '));
       break;
   }
-  if (o.look.role != 0) con.selectColourRole(normal);
+  if (o.look.role) con.selectColourRole(normal);
   // A text wider than the region wraps; the cursor follows it.
   placeFieldCursor(con, ed, column, con.cursorY());
 }

@@ -3,6 +3,7 @@
 // edits by. The line editor and the forms configure it; it knows nothing of
 // what the text means.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,7 +25,7 @@ enum class FieldFill : std::uint8_t {
 
 struct FieldLook {
   FieldFill fill = FieldFill::ToLineEnd;
-  int role = 0;  // 0: the current colours; a role: drawn in it, normal selected afterwards
+  std::optional<ColourRole> role;  // none: the current colours; a role: drawn in it, normal selected afterwards
 };
 
 struct FieldOptions {

@@ -16,7 +16,7 @@ FieldOptions lineField(const EditOptions& opt) {
   f.refusedChars = opt.refusedChars;
   f.cursorAtEnd = true;
   f.replaceOnType = opt.replaceOnType;
-  f.look = {FieldFill::ToLineEnd, 0};
+  f.look = {FieldFill::ToLineEnd, std::nullopt};
   return f;
 }
 

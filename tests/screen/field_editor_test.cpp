@@ -216,7 +216,7 @@ TEST_F(DrawField, ToWidthPadsInItsRoleAndReturnsToNormal) {
 
 TEST_F(DrawField, VacatedBlanksOnlyTheCellsADeletionEmptied) {
   FieldOptions o = form(5);
-  o.look = {FieldFill::Vacated, 0};
+  o.look = {FieldFill::Vacated, std::nullopt};
   FieldEditor ed("abc", o);
   drawField(con, ed, 10, 5);
   EXPECT_EQ(cells(10, 14), "abc##");
