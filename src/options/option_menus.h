@@ -5,13 +5,14 @@
 #include <string_view>
 #include <vector>
 
+#include "screen/dialogs.h"
 #include "session/session.h"
 
 namespace vk::options {
 
 struct MenuLayout {
   int left, top, right, bottom;
-  char style;
+  screen::FrameStyle style;
   int entryColumn, entryRow, entryRight;
 };
 
@@ -19,7 +20,7 @@ struct MenuLayout {
 // line end.
 void writeMenuLine(screen::Console& con, std::string_view text);
 
-// Frame, entries, the "Pick one." hint; returns the key (27 for ESC) once
+// Frame, entries, the "Pick one." hint; returns the key (key::Esc for ESC) once
 // it is one of `keys`, with the hint row cleared and fullScreen current.
 char runOptionsMenu(Session& s, const MenuLayout& layout, const std::vector<std::string>& entries,
                     std::string_view keys);

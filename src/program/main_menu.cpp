@@ -146,7 +146,7 @@ void MainMenu::draw() {
   con.clearScreen();
   showStatusLine(s_);
   con.gotoXY(1, 2);
-  drawFrame(con, 13, 3, 67, 23, kSingleFrame);
+  drawFrame(con, 13, 3, 67, 23, FrameStyle::Single);
   con.setRegion(kMenuRegion);
   for (int i = 0; i < 16; ++i) writeEntry(s_, i, highlighted, normal);
   state_.menuScreenCopy = con.saveRows();

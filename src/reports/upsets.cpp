@@ -105,7 +105,7 @@ void showUpsetStandings(Session& s, const UpsetPoints& upsets, bool individualUp
   showAt(con, centreText(upsetKind(individualUpsets)), 1, 1);
   con.writeAt(20, 7, "     Name                 rtng  upset pnts");
   con.selectColourRole(normal);
-  drawFrame(con, 20, 8, 61, 19, kSingleFrame);
+  drawFrame(con, 20, 8, 61, 19, FrameStyle::Single);
   int listed = listedUpsetCount(t, upsets);
   for (int position = 1; position <= listed; ++position)
     con.writeAt(21, 8 + position, upsetRow(t, upsets, position, 3, 7));

@@ -20,9 +20,9 @@ namespace {
 bool askIntention(ResultsScreen& view, int whichColumn, Outcome& outcome) {
   Console& con = view.s.con();
   view.cursorToMark(whichColumn);
-  char key = readMenuKey(con, "WD", 0);
-  if (key == 27) return false;
-  outcome = key == 'W' ? kWin : kDraw;
+  char choice = readMenuKey(con, "WD", 0);
+  if (choice == key::Esc) return false;
+  outcome = choice == 'W' ? kWin : kDraw;
   view.cursorToMark(whichColumn);
   con.write(outcome.mark);
   return true;

@@ -29,7 +29,7 @@ void ResultsScreen::drawHeader() {
   con.setRegion(regions::fullScreen);
   con.selectColourRole(normal);
   con.clearScreen();
-  drawFrame(con, 1, 2, 80, 24, kDoubleFrame);
+  drawFrame(con, 1, 2, 80, 24, FrameStyle::Double);
   std::string round = padLeft(std::to_string(t().roundsPaired), 2);
   std::string text;
   if (t().doubleBlitz)

@@ -31,20 +31,23 @@ struct FrameChars {
   char horizontalTop, horizontalBottom, topLeft, topRight, left, right, bottomLeft, bottomRight;
 };
 
-FrameChars frameChars(char style) {
-  switch (static_cast<unsigned char>(style)) {
-    case 201: return {char(205), char(205), char(201), char(187), char(186), char(186), char(200), char(188)};
-    case 218: return {char(196), char(196), char(218), char(191), char(179), char(179), char(192), char(217)};
-    case 213: return {char(205), char(205), char(213), char(184), char(179), char(179), char(212), char(190)};
-    case 214: return {char(196), char(196), char(214), char(183), char(186), char(186), char(211), char(189)};
-    case 220: return {char(220), char(223), char(220), char(220), char(221), char(222), char(223), char(223)};
-    default: return {style, style, style, style, style, style, style, style};
+FrameChars frameChars(FrameStyle style) {
+  switch (style) {
+    case FrameStyle::Double:
+      return {char(205), char(205), char(201), char(187), char(186), char(186), char(200), char(188)};
+    case FrameStyle::Single:
+      return {char(196), char(196), char(218), char(191), char(179), char(179), char(192), char(217)};
+    case FrameStyle::DoubleHorizontal:
+      return {char(205), char(205), char(213), char(184), char(179), char(179), char(212), char(190)};
+    case FrameStyle::DoubleVertical:
+      return {char(196), char(196), char(214), char(183), char(186), char(186), char(211), char(189)};
+    case FrameStyle::HalfBlock:
+      return {char(220), char(223), char(220), char(220), char(221), char(222), char(223), char(223)};
   }
+  return {};
 }
-}  // namespace
 
-void drawFrame(Console& con, int left, int top, int right, int bottom, char style) {
-  FrameChars f = frameChars(style);
+void drawFrameWith(Console& con, int left, int top, int right, int bottom, const FrameChars& f) {
   con.gotoXY(left, top);
   con.write(f.topLeft);
   con.write(repeatChar(right - left - 1, f.horizontalTop));
@@ -58,9 +61,18 @@ void drawFrame(Console& con, int left, int top, int right, int bottom, char styl
   con.write(repeatChar(right - left - 1, f.horizontalBottom));
   con.write(f.bottomRight);
 }
+}  // namespace
 
-void drawPromptBox(Console& con) { drawFrame(con, 8, 22, 72, 24, kDoubleFrame); }
-void drawPanelFrame(Console& con) { drawFrame(con, 6, 2, 72, 22, kDoubleFrame); }
+void drawFrame(Console& con, int left, int top, int right, int bottom, FrameStyle style) {
+  drawFrameWith(con, left, top, right, bottom, frameChars(style));
+}
+
+void drawPlainFrame(Console& con, int left, int top, int right, int bottom, char ch) {
+  drawFrameWith(con, left, top, right, bottom, {ch, ch, ch, ch, ch, ch, ch, ch});
+}
+
+void drawPromptBox(Console& con) { drawFrame(con, 8, 22, 72, 24, FrameStyle::Double); }
+void drawPanelFrame(Console& con) { drawFrame(con, 6, 2, 72, 22, FrameStyle::Double); }
 
 void showPrompt(Console& con, std::string_view text) { showAt(con, text, 1, promptRow); }
 
@@ -128,8 +140,8 @@ Answer askYesNoDefault(Console& con, bool defaultYes, bool hasDefault) {
     int c = upperKey(con.readKey());
     if (c == 'Y') return Answer::Yes;
     if (c == 'N') return Answer::No;
-    if (c == 27) return Answer::Escaped;
-    if (c == 13 && hasDefault) return defaultYes ? Answer::Yes : Answer::No;
+    if (c == key::Esc) return Answer::Escaped;
+    if (c == key::Enter && hasDefault) return defaultYes ? Answer::Yes : Answer::No;
   }
 }
 
@@ -137,9 +149,9 @@ char readMenuKey(Console& con, std::string_view choices, char enterMeans, bool e
   for (;;) {
     int c = upperKey(con.readKey());
     if (c < 0) continue;
-    if (c == 27 && escAllowed) return 27;
-    if (c == 13 && enterMeans != 0) return enterMeans;
-    if (c != 13 && c != 27 && choices.find(char(c)) != std::string_view::npos) return char(c);
+    if (c == key::Esc && escAllowed) return key::Esc;
+    if (c == key::Enter && enterMeans != 0) return enterMeans;
+    if (c != key::Enter && c != key::Esc && choices.find(char(c)) != std::string_view::npos) return char(c);
   }
 }
 
