@@ -16,8 +16,8 @@ struct MenuLayout {
   int entryColumn, entryRow, entryRight;
 };
 
-// The first character in the highlighted role, the rest in normal, then a
-// line end.
+// The first character in the highlighted role, the rest in the current one,
+// then a line end.
 void writeMenuLine(screen::Console& con, std::string_view text);
 
 // Frame, entries, the "Pick one." hint; returns the key (key::Esc for ESC) once
@@ -43,8 +43,8 @@ extern const SwitchTexts kExtraSpacingSwitch, kPairNumberingSwitch, kAutoResortS
 // One key of a dialog, folded to upper case; an extended key gives -1.
 int readFoldedKey(screen::Console& con);
 
-// A centred hint on the prompt row in the highlighted role; the prompt line
-// stays current in the normal role, the cursor where it was.
+// A centred hint on the prompt row in the highlighted role; the region,
+// the role and the cursor stay as they were.
 void showHint(screen::Console& con, std::string_view hint);
 
 // True when the colour settings screen ran: the colours may have changed.

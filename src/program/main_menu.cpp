@@ -131,11 +131,10 @@ void MainMenu::showMessageLine() {
   Console& con = s_.con();
   con.setRegion(kMenuRegionForMessage);
   highlightEntry();
-  con.setRegion(regions::fullScreen);
-  con.selectColourRole(highlighted);
-  showAt(con, centreText(s_.messageLine), 1, messageRow);
-  con.setRegion(kMenuRegionForMessage);
-  con.selectColourRole(normal);
+  {
+    RegionScope whole(con, regions::fullScreen);
+    showAt(con, centreText(s_.messageLine), 1, messageRow, highlighted);
+  }
   con.hideCursor();
 }
 

@@ -82,6 +82,13 @@ void showAt(Console& con, std::string_view text, int column, int row) {
   con.clearToEndOfLine();
 }
 
+void showPrompt(Console& con, std::string_view text, ColourRole role) { showAt(con, text, 1, promptRow, role); }
+
+void showAt(Console& con, std::string_view text, int column, int row, ColourRole role) {
+  ColourScope inRole(con, role);
+  showAt(con, text, column, row);
+}
+
 void clearPrompt(Console& con) {
   con.gotoXY(1, promptRow);
   con.clearToEndOfLine();
@@ -105,12 +112,11 @@ void openPromptBox(Console& con, std::string_view prompt) {
 void openPromptBox(Console& con, std::string_view prompt, std::string_view hint, ColourRole hintRole) {
   openPromptBox(con, prompt);
   int x = con.cursorX(), y = con.cursorY();
-  con.setRegion(regions::fullScreen);
-  con.selectColourRole(hintRole);
-  showPrompt(con, centreText(hint));
-  con.setRegion(regions::promptLine);
+  {
+    RegionScope whole(con, regions::fullScreen);
+    showPrompt(con, centreText(hint), hintRole);
+  }
   con.gotoXY(x, y);
-  con.selectColourRole(normal);
 }
 
 void closePromptBox(Console& con, bool hadHint) {
@@ -158,15 +164,15 @@ char readMenuKey(Console& con, std::string_view choices, char enterMeans, bool e
 KeyPress pauseForKey(Console& con) { return con.readKey(); }
 
 void pauseWithPrompt(Console& con, std::string_view text, ColourRole role) {
-  Region saved = con.region();
   int x = con.cursorX(), y = con.cursorY();
-  con.setRegion(regions::fullScreen);
-  con.selectColourRole(role);
-  showPrompt(con, centreText(text));
-  pauseForKey(con);
-  con.selectColourRole(normal);
-  clearPrompt(con);
-  con.setRegion(saved);
+  {
+    RegionScope whole(con, regions::fullScreen);
+    con.selectColourRole(role);
+    showPrompt(con, centreText(text));
+    pauseForKey(con);
+    con.selectColourRole(normal);  // the row is cleared in normal whatever came before
+    clearPrompt(con);
+  }
   con.gotoXY(x, y);
 }
 

@@ -28,6 +28,9 @@ void drawPanelFrame(Console& con);
 // Row 25 of the current region (callers make fullScreen current first).
 void showPrompt(Console& con, std::string_view text);
 void showAt(Console& con, std::string_view text, int column, int row);
+// The same in `role`, with the attribute that was current before put back.
+void showPrompt(Console& con, std::string_view text, ColourRole role);
+void showAt(Console& con, std::string_view text, int column, int row, ColourRole role);
 void clearPrompt(Console& con);
 
 // The prompt-box pattern: the box, the prompt on the prompt line in the
