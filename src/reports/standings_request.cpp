@@ -27,10 +27,11 @@ bool askPlayersPerTeam(Session& s) {
   showPrompt(con, centreText("Default is the whole team."));
   con.setRegion(regions::promptLine);
   con.clearScreen();
-  con.selectColourRole(highlighted);
-  con.write("     Enter the number of players per team to use: ");
-  con.clearToEndOfLine();
-  con.selectColourRole(normal);
+  {
+    ColourScope inPrompt(con, highlighted);
+    con.write("     Enter the number of players per team to use: ");
+    con.clearToEndOfLine();
+  }
   KeyPress k;
   do {
     k = con.readKey();

@@ -30,14 +30,10 @@ void drawTieBreakMenu(screen::Console& con) {
   int row = 15;
   for (std::string_view line : kMenuLines) {
     con.gotoXY(20, row++);
-    con.selectColourRole(screen::highlighted);
-    con.write(line.substr(0, 1));
-    con.selectColourRole(screen::normal);
+    con.write(line.substr(0, 1), screen::highlighted);
     con.write(line.substr(1));
   }
-  con.selectColourRole(screen::highlighted);
-  screen::showPrompt(con, screen::centreText("Pick a tie break method. [N]"));
-  con.selectColourRole(screen::normal);
+  screen::showPrompt(con, screen::centreText("Pick a tie break method. [N]"), screen::highlighted);
 }
 
 }  // namespace
