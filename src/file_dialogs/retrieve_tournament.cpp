@@ -1,6 +1,6 @@
 #include "file_dialogs/file_dialogs.h"
-#include "files/file_names.h"
 #include "file_dialogs/files_entries.h"
+#include "files/file_names.h"
 #include "files/tournament_file.h"
 #include "platform/file_system.h"
 #include "screen/dialogs.h"
@@ -25,9 +25,7 @@ void offerToSaveFirst(Session& s) {
   screen::drawPromptBox(con);
   con.setRegion(screen::regions::promptLine);
   con.clearScreen();
-  con.selectColourRole(screen::warning);
-  con.write(" Caution:  Save current data before going on (y/n)?");
-  con.selectColourRole(screen::normal);
+  con.write(" Caution:  Save current data before going on (y/n)?", screen::warning);
   if (screen::askYesNo(con)) saveTournament(s);
 }
 

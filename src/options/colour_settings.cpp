@@ -34,7 +34,7 @@ void drawColourScreen(Session& s) {
   con.selectColourRole(normal);
   con.gotoXY(1, 18);
   con.clearToEndOfLine();
-  drawFrame(con, 7, 19, 72, 24, kSingleFrame);
+  drawFrame(con, 7, 19, 72, 24, FrameStyle::Single);
   con.setRegion(kColourList);
   con.clearScreen();
 }

@@ -7,7 +7,7 @@ namespace vk::options {
 
 namespace {
 
-constexpr MenuLayout kFormatLayout{9, 15, 70, 24, screen::kDoubleVerticalFrame, 13, 16, 69};
+constexpr MenuLayout kFormatLayout{9, 15, 70, 24, screen::FrameStyle::DoubleVertical, 13, 16, 69};
 
 std::string crossTableSortState(int sort) { return sort == 1 ? "[ALPHA]" : sort == 2 ? "[STANDINGS]" : "[PAIR NUM]"; }
 
@@ -43,7 +43,7 @@ void askLinesPerPage(Session& s) {
 bool formatOptionsMenu(Session& s) {
   Options& o = s.opt();
   switch (runOptionsMenu(s, kFormatLayout, formatEntries(o), "CFLNPRSX")) {
-    case 27: s.messageLine = "Cancelled."; break;
+    case key::Esc: s.messageLine = "Cancelled."; break;
     case 'C': colourSettingsScreen(s); return true;
     case 'F': output::formFeed(s); break;
     case 'L': toggleSwitch(s, o.crossTableLines, kCrossTableLinesSwitch); break;
@@ -62,14 +62,14 @@ void togglePageEject(Session& s) {
   Options& o = s.opt();
   screen::openPromptBox(con, o.pageEject ? " Using page ejections.  Press P again to use the full page."
                                          : " Using the full page.  Press P again to use page ejections.");
-  int key = readFoldedKey(con);
+  int choice = readFoldedKey(con);
   s.messageLine = kBlankMessage;
-  if (key == 27) {
+  if (choice == key::Esc) {
     con.setRegion(screen::regions::fullScreen);
     s.messageLine = "Cancelled.";
     return;
   }
-  if (key == 'P') o.pageEject = !o.pageEject;
+  if (choice == 'P') o.pageEject = !o.pageEject;
   if (o.pageEject) {
     askLinesPerPage(s);
     s.messageLine = "Using page ejections.";

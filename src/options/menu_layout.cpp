@@ -10,9 +10,7 @@ void writeMenuLine(Console& con, std::string_view text) {
     con.writeLine();
     return;
   }
-  con.selectColourRole(highlighted);
-  con.write(text.substr(0, 1));
-  con.selectColourRole(normal);
+  con.write(text.substr(0, 1), highlighted);
   con.write(text.substr(1));
   con.writeLine();
 }
@@ -27,9 +25,7 @@ char runOptionsMenu(Session& s, const MenuLayout& m, const std::vector<std::stri
   con.setRegion(Region{m.entryColumn, m.entryRow, m.entryRight, 24});
   for (const std::string& e : entries) writeMenuLine(con, e);
   con.setRegion(regions::fullScreen);
-  con.selectColourRole(highlighted);
-  showPrompt(con, centreText("Pick one."));
-  con.selectColourRole(normal);
+  showPrompt(con, centreText("Pick one."), highlighted);
   char key = readMenuKey(con, keys, 0, true);
   clearPrompt(con);
   return key;
@@ -38,14 +34,12 @@ char runOptionsMenu(Session& s, const MenuLayout& m, const std::vector<std::stri
 std::string onOffState(bool on) { return on ? "[ON]" : "[OFF]"; }
 
 void showHint(Console& con, std::string_view hint) {
-  Region saved = con.region();
   int x = con.cursorX(), y = con.cursorY();
-  con.setRegion(regions::fullScreen);
-  con.selectColourRole(highlighted);
-  showPrompt(con, centreText(hint));
-  con.setRegion(saved);
+  {
+    RegionScope whole(con, regions::fullScreen);
+    showPrompt(con, centreText(hint), highlighted);
+  }
   con.gotoXY(x, y);
-  con.selectColourRole(normal);
 }
 
 int readFoldedKey(Console& con) {

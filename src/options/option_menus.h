@@ -5,21 +5,22 @@
 #include <string_view>
 #include <vector>
 
+#include "screen/dialogs.h"
 #include "session/session.h"
 
 namespace vk::options {
 
 struct MenuLayout {
   int left, top, right, bottom;
-  char style;
+  screen::FrameStyle style;
   int entryColumn, entryRow, entryRight;
 };
 
-// The first character in the highlighted role, the rest in normal, then a
-// line end.
+// The first character in the highlighted role, the rest in the current one,
+// then a line end.
 void writeMenuLine(screen::Console& con, std::string_view text);
 
-// Frame, entries, the "Pick one." hint; returns the key (27 for ESC) once
+// Frame, entries, the "Pick one." hint; returns the key (key::Esc for ESC) once
 // it is one of `keys`, with the hint row cleared and fullScreen current.
 char runOptionsMenu(Session& s, const MenuLayout& layout, const std::vector<std::string>& entries,
                     std::string_view keys);
@@ -42,8 +43,8 @@ extern const SwitchTexts kExtraSpacingSwitch, kPairNumberingSwitch, kAutoResortS
 // One key of a dialog, folded to upper case; an extended key gives -1.
 int readFoldedKey(screen::Console& con);
 
-// A centred hint on the prompt row in the highlighted role; the prompt line
-// stays current in the normal role, the cursor where it was.
+// A centred hint on the prompt row in the highlighted role; the region,
+// the role and the cursor stay as they were.
 void showHint(screen::Console& con, std::string_view hint);
 
 // True when the colour settings screen ran: the colours may have changed.

@@ -1,13 +1,13 @@
-#include "options/profile_dialogs.h"
 #include "options/option_menus.h"
 #include "options/options_entries.h"
+#include "options/profile_dialogs.h"
 #include "screen/dialogs.h"
 
 namespace vk::options {
 
 namespace {
 
-constexpr MenuLayout kOtherOptionsLayout{11, 16, 68, 24, screen::kDoubleFrame, 20, 18, 67};
+constexpr MenuLayout kOtherOptionsLayout{11, 16, 68, 24, screen::FrameStyle::Double, 20, 18, 67};
 
 // True when the profile changed the colours.
 bool retrieveOptionsProfile(Session& s) {
@@ -20,12 +20,12 @@ bool retrieveOptionsProfile(Session& s) {
 
 OptionsOutcome optionsMenu(Session& s) {
   s.messageLine = kBlankMessage;
-  char key = runOptionsMenu(s, kOtherOptionsLayout,
-                            {"F - Format options", "P - Pairing options", "R - Report options",
-                             "O - Retrieve options profile", "S - Save current options profile"},
-                            "FOPRS");
-  switch (key) {
-    case 27: s.messageLine = "Cancelled"; break;
+  char choice = runOptionsMenu(s, kOtherOptionsLayout,
+                               {"F - Format options", "P - Pairing options", "R - Report options",
+                                "O - Retrieve options profile", "S - Save current options profile"},
+                               "FOPRS");
+  switch (choice) {
+    case key::Esc: s.messageLine = "Cancelled"; break;
     case 'F': return {formatOptionsMenu(s)};
     case 'P': pairingOptionsMenu(s); break;
     case 'R': reportOptionsMenu(s); break;

@@ -6,7 +6,7 @@ namespace vk::options {
 
 namespace {
 
-constexpr MenuLayout kPairingLayout{9, 19, 70, 24, screen::kDoubleVerticalFrame, 13, 20, 69};
+constexpr MenuLayout kPairingLayout{9, 19, 70, 24, screen::FrameStyle::DoubleVertical, 13, 20, 69};
 constexpr std::int16_t kDefaultRatingDifferenceLimit = 100;
 
 // A value of 0 comes only from a profile: byes then score nothing.
@@ -26,7 +26,7 @@ std::vector<std::string> pairingEntries(Session& s) {
 
 void pairingOptionsMenu(Session& s) {
   switch (runOptionsMenu(s, kPairingLayout, pairingEntries(s), "BLST")) {
-    case 27: s.messageLine = "Cancelled."; break;
+    case key::Esc: s.messageLine = "Cancelled."; break;
     case 'B': toggleDefaultByeValue(s); break;
     case 'L': askRatingDifferenceLimit(s); break;
     case 'S': chooseByeStrictness(s); break;

@@ -6,7 +6,7 @@ namespace vk::options {
 
 namespace {
 
-constexpr MenuLayout kReportLayout{9, 16, 70, 24, screen::kDoubleVerticalFrame, 13, 17, 69};
+constexpr MenuLayout kReportLayout{9, 16, 70, 24, screen::FrameStyle::DoubleVertical, 13, 17, 69};
 const char* const kNoData = "No data to show.";
 
 // Each report needs what it lists: pairings for A, finished rounds for the
@@ -35,17 +35,17 @@ void runReport(Session& s, char key) {
 }  // namespace
 
 void reportOptionsMenu(Session& s) {
-  char key = runOptionsMenu(s, kReportLayout,
-                            {"A - Alphabetical pairings list", "G - Generate pairing cards",
-                             "H - Headers for printouts", "U - Upset standings (individual)",
-                             "C - Upset standings (cumulative)", "M - Memos/Fees", "P - Performance ratings"},
-                            "ACGHMPU");
-  if (key == 27) {
+  char choice = runOptionsMenu(s, kReportLayout,
+                               {"A - Alphabetical pairings list", "G - Generate pairing cards",
+                                "H - Headers for printouts", "U - Upset standings (individual)",
+                                "C - Upset standings (cumulative)", "M - Memos/Fees", "P - Performance ratings"},
+                               "ACGHMPU");
+  if (choice == key::Esc) {
     s.messageLine = "Cancelled.";
-  } else if (!reportHasData(s.t(), key)) {
+  } else if (!reportHasData(s.t(), choice)) {
     s.messageLine = kNoData;
   } else {
-    runReport(s, key);
+    runReport(s, choice);
   }
 }
 

@@ -10,9 +10,7 @@ void askTitleAndTimeControls(Session& s) {
   std::string title = t.title.str(), timeControls = t.timeControls.str();
   s.messageLine = kBlankMessage;
   con.setRegion(screen::regions::fullScreen);
-  con.selectColourRole(screen::highlighted);
-  screen::showPrompt(con, screen::centreText("Enter up to 40 characters."));
-  con.selectColourRole(screen::normal);
+  screen::showPrompt(con, screen::centreText("Enter up to 40 characters."), screen::highlighted);
   screen::drawPromptBox(con);
   screen::EditOptions edit;
   edit.replaceOnType = true;

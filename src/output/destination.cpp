@@ -32,7 +32,7 @@ bool askOverwriteOrAppend(Session& s, const std::string& name, bool& append) {
   con.selectColourRole(normal);
   clearPrompt(con);
   con.setRegion(regions::promptLine);
-  if (c == 27) return true;
+  if (c == key::Esc) return true;
   if (c == 'A') append = true;
   return false;
 }
@@ -71,7 +71,7 @@ ReportFile choosePrintDestination(Session& s, bool& cancelled) {
   char c = readMenuKey(con, "PT", 'P');
   closePromptBox(con, true);
   ReportFile f;
-  if (c == 27) {
+  if (c == key::Esc) {
     s.messageLine = "Dump cancelled.";
   } else if (c == 'P') {
     f = openPrinter(s);
@@ -115,7 +115,7 @@ bool Listing::aborted() {
   Console& con = s_.con();
   if (con.keyWaiting()) {
     KeyPress k = con.readKey();
-    if (!k.extended && k.code == 27) {
+    if (!k.extended && k.code == key::Esc) {
       s_.messageLine = "Dumping aborted.";
       return true;
     }

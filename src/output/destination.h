@@ -8,7 +8,7 @@
 
 namespace vk::output {
 
-// "S", "P", "T" or ESC (27).
+// "S", "P", "T", or key::Esc when cancelled.
 char chooseDestination(Session& s);
 
 // Printer or text file for the main-menu printouts. On cancel the message

@@ -131,11 +131,10 @@ void MainMenu::showMessageLine() {
   Console& con = s_.con();
   con.setRegion(kMenuRegionForMessage);
   highlightEntry();
-  con.setRegion(regions::fullScreen);
-  con.selectColourRole(highlighted);
-  showAt(con, centreText(s_.messageLine), 1, messageRow);
-  con.setRegion(kMenuRegionForMessage);
-  con.selectColourRole(normal);
+  {
+    RegionScope whole(con, regions::fullScreen);
+    showAt(con, centreText(s_.messageLine), 1, messageRow, highlighted);
+  }
   con.hideCursor();
 }
 
@@ -146,7 +145,7 @@ void MainMenu::draw() {
   con.clearScreen();
   showStatusLine(s_);
   con.gotoXY(1, 2);
-  drawFrame(con, 13, 3, 67, 23, kSingleFrame);
+  drawFrame(con, 13, 3, 67, 23, FrameStyle::Single);
   con.setRegion(kMenuRegion);
   for (int i = 0; i < 16; ++i) writeEntry(s_, i, highlighted, normal);
   state_.menuScreenCopy = con.saveRows();

@@ -1,11 +1,11 @@
 #include <algorithm>
 
+#include "model/tournament.h"
 #include "platform/file_system.h"
 #include "platform/keys.h"
-#include "screen/dialogs.h"
 #include "program/big_font.h"
 #include "program/main_menu.h"
-#include "model/tournament.h"
+#include "screen/dialogs.h"
 
 namespace vk {
 
@@ -35,7 +35,7 @@ bool showTitleScreen(Session& s) {
   con.clearScreen();
   con.writeAt(1, 24,
               "                You have space for approximately " + std::to_string(playerCapacity()) + " players.");
-  drawFrame(con, 5, 3, 75, 21, kSingleFrame);
+  drawFrame(con, 5, 3, 75, 21, FrameStyle::Single);
   con.setRegion(Region{6, 4, 74, 21});
   const char* notice[] = {
       "Veskarot directs chess tournaments under the Swiss system.",

@@ -59,7 +59,7 @@ void drawPagedFrame(Session& s, const PagedScreen& screen) {
   showPrompt(con, centreText("Page up/Page down      ESC - Main menu."));
   con.selectColourRole(normal);
   const Region& a = screen.area;
-  drawFrame(con, a.left - 1, a.top - 1, a.right + 1, a.bottom + 1, kSingleFrame);
+  drawFrame(con, a.left - 1, a.top - 1, a.right + 1, a.bottom + 1, FrameStyle::Single);
 }
 
 // Writes the rows of one page from `first`; returns the row after it.

@@ -27,10 +27,11 @@ bool askPlayersPerTeam(Session& s) {
   showPrompt(con, centreText("Default is the whole team."));
   con.setRegion(regions::promptLine);
   con.clearScreen();
-  con.selectColourRole(highlighted);
-  con.write("     Enter the number of players per team to use: ");
-  con.clearToEndOfLine();
-  con.selectColourRole(normal);
+  {
+    ColourScope inPrompt(con, highlighted);
+    con.write("     Enter the number of players per team to use: ");
+    con.clearToEndOfLine();
+  }
   KeyPress k;
   do {
     k = con.readKey();
@@ -64,7 +65,7 @@ bool chooseStandingsKind(Session& s) {
   openPromptBox(con, "   C - Complete standings   T - Team totals   ESC - Cancel", "Pick one. [C]");
   char kind = readMenuKey(con, "CT", 'C');
   s.opt().teamTotals = kind == 'T';
-  if (kind == 27) {
+  if (kind == key::Esc) {
     closePromptBox(con, true);
     return cancelled(s);
   }
@@ -72,7 +73,7 @@ bool chooseStandingsKind(Session& s) {
   openPromptBox(con, "     S - Sort by score   T - Sort by team    ESC - Cancel", "Pick a sorting method. [S]");
   char sort = readMenuKey(con, "ST", 'S');
   closePromptBox(con, true);
-  if (sort == 27) return cancelled(s);
+  if (sort == key::Esc) return cancelled(s);
   s.reports.sortByTeam = sort == 'T';
   return false;
 }

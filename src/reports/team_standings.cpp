@@ -79,7 +79,7 @@ void showTeamStandings(Session& s) {
   con.writeAt(26, 1, " Place    Team    Score  ");
   showPrompt(con, centreText("Page up/Page down      ESC - Main menu."));
   con.selectColourRole(normal);
-  drawFrame(con, 26, 2, 50, 24, kSingleFrame);
+  drawFrame(con, 26, 2, 50, 24, FrameStyle::Single);
   PagerSettings settings;
   settings.itemCount = int(teams.size());
   settings.perPage = kTeamsPerPage;

@@ -23,21 +23,17 @@ constexpr std::string_view kMenuLines[] = {
 void drawTieBreakMenu(screen::Console& con) {
   con.setRegion(screen::regions::fullScreen);
   con.selectColourRole(screen::normal);
-  screen::drawFrame(con, 11, 13, 68, 24, screen::kDoubleFrame);
+  screen::drawFrame(con, 11, 13, 68, 24, screen::FrameStyle::Double);
   con.setRegion(screen::Region{12, 14, 67, 23});
   con.clearScreen();
   con.setRegion(screen::regions::fullScreen);
   int row = 15;
   for (std::string_view line : kMenuLines) {
     con.gotoXY(20, row++);
-    con.selectColourRole(screen::highlighted);
-    con.write(line.substr(0, 1));
-    con.selectColourRole(screen::normal);
+    con.write(line.substr(0, 1), screen::highlighted);
     con.write(line.substr(1));
   }
-  con.selectColourRole(screen::highlighted);
-  screen::showPrompt(con, screen::centreText("Pick a tie break method. [N]"));
-  con.selectColourRole(screen::normal);
+  screen::showPrompt(con, screen::centreText("Pick a tie break method. [N]"), screen::highlighted);
 }
 
 }  // namespace
@@ -45,10 +41,10 @@ void drawTieBreakMenu(screen::Console& con) {
 bool chooseTieBreakMethod(Session& s) {
   screen::Console& con = s.con();
   drawTieBreakMenu(con);
-  char key = screen::readMenuKey(con, "ACHMNOPS", 'N', true);
-  s.reports.tieBreaksShown = key != 'N';
-  if (key == 27) return true;
-  s.reports.tieBreakMethod = key;
+  char choice = screen::readMenuKey(con, "ACHMNOPS", 'N', true);
+  s.reports.tieBreaksShown = choice != 'N';
+  if (choice == key::Esc) return true;
+  s.reports.tieBreakMethod = choice;
   return false;
 }
 

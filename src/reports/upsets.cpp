@@ -101,11 +101,12 @@ void showUpsetStandings(Session& s, const UpsetPoints& upsets, bool individualUp
   con.setRegion(regions::fullScreen);
   con.selectColourRole(normal);
   con.clearScreen();
-  con.selectColourRole(header);
-  showAt(con, centreText(upsetKind(individualUpsets)), 1, 1);
-  con.writeAt(20, 7, "     Name                 rtng  upset pnts");
-  con.selectColourRole(normal);
-  drawFrame(con, 20, 8, 61, 19, kSingleFrame);
+  {
+    ColourScope inHeader(con, header);
+    showAt(con, centreText(upsetKind(individualUpsets)), 1, 1);
+    con.writeAt(20, 7, "     Name                 rtng  upset pnts");
+  }
+  drawFrame(con, 20, 8, 61, 19, FrameStyle::Single);
   int listed = listedUpsetCount(t, upsets);
   for (int position = 1; position <= listed; ++position)
     con.writeAt(21, 8 + position, upsetRow(t, upsets, position, 3, 7));

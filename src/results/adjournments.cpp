@@ -20,9 +20,9 @@ namespace {
 bool askIntention(ResultsScreen& view, int whichColumn, Outcome& outcome) {
   Console& con = view.s.con();
   view.cursorToMark(whichColumn);
-  char key = readMenuKey(con, "WD", 0);
-  if (key == 27) return false;
-  outcome = key == 'W' ? kWin : kDraw;
+  char choice = readMenuKey(con, "WD", 0);
+  if (choice == key::Esc) return false;
+  outcome = choice == 'W' ? kWin : kDraw;
   view.cursorToMark(whichColumn);
   con.write(outcome.mark);
   return true;
@@ -34,10 +34,8 @@ void adjournPair(ResultsScreen& view, int a, int b) {
   Console& con = view.s.con();
   Tournament& t = view.t();
   con.setRegion(regions::fullScreen);
-  con.selectColourRole(header);
-  showPrompt(con, "  Adjourn this pair:  W = Play for Win   D = Play for Draw   ESC = Cancel.");
+  showPrompt(con, "  Adjourn this pair:  W = Play for Win   D = Play for Draw   ESC = Cancel.", header);
   con.setRegion(regions::wideArea);
-  con.selectColourRole(normal);
   view.drawRow(view.index, true);
   Outcome forA{}, forB{};
   if (askIntention(view, kColumnA, forA) && askIntention(view, kColumnB, forB)) {
@@ -98,8 +96,7 @@ void drawAdjournedScreen(Session& s) {
   con.setRegion(regions::fullScreen);
   con.selectColourRole(normal);
   con.clearScreen();
-  con.selectColourRole(header);
-  showAt(con, centreText("Previously-adjourned games."), 1, 1);
+  showAt(con, centreText("Previously-adjourned games."), 1, 1, header);
   con.selectColourRole(warning);
   clearPrompt(con);
   con.gotoXY(15, promptRow);
@@ -107,10 +104,8 @@ void drawAdjournedScreen(Session& s) {
                                {"D", " = Draw     "},
                                {"L", " = Loss    "},
                                {"   ESC ", "= quit"}}) {
-    con.selectColourRole(warning);
-    con.write(keyText);
-    con.selectColourRole(header);
-    con.write(text);
+    con.write(keyText, warning);
+    con.write(text, header);
   }
   con.selectColourRole(normal);
   drawPanelFrame(con);
@@ -136,9 +131,7 @@ bool confirmSettlement(Session& s, int line, char key, int cursorColumn) {
   auto [first, second] = settledMarks(settledPointsOfFirst(key, cursorColumn));
   showMarks(con, line, first, second);
   con.setRegion(regions::fullScreen);
-  con.selectColourRole(highlighted);
-  showAt(con, centreText("Record results as shown? [y]"), 1, 23);
-  con.selectColourRole(normal);
+  showAt(con, centreText("Record results as shown? [y]"), 1, 23, highlighted);
   Answer answer = askYesNoDefault(con, true);
   con.gotoXY(1, 23);
   con.clearToEndOfLine();

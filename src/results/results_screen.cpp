@@ -16,10 +16,8 @@ namespace {
 // Each legend item: its first `lead` characters in the warning role, the
 // rest in the header role.
 void legendItem(Console& con, std::string_view text, std::size_t lead = 1) {
-  con.selectColourRole(warning);
-  con.write(text.substr(0, lead));
-  con.selectColourRole(header);
-  con.write(text.substr(lead));
+  con.write(text.substr(0, lead), warning);
+  con.write(text.substr(lead), header);
 }
 
 }  // namespace
@@ -29,7 +27,7 @@ void ResultsScreen::drawHeader() {
   con.setRegion(regions::fullScreen);
   con.selectColourRole(normal);
   con.clearScreen();
-  drawFrame(con, 1, 2, 80, 24, kDoubleFrame);
+  drawFrame(con, 1, 2, 80, 24, FrameStyle::Double);
   std::string round = padLeft(std::to_string(t().roundsPaired), 2);
   std::string text;
   if (t().doubleBlitz)
@@ -37,9 +35,7 @@ void ResultsScreen::drawHeader() {
   else if (t().teamStyle)
     text = "                White           round " + round + "             Black" + "                Board";
   else text = "             White           round " + round + "          Black" + "                 Board";
-  con.selectColourRole(header);
-  showAt(con, text, 1, 1);
-  con.selectColourRole(normal);
+  showAt(con, text, 1, 1, header);
 }
 
 void ResultsScreen::drawLegend() {
@@ -52,8 +48,7 @@ void ResultsScreen::drawLegend() {
     con.write("   ");
     legendItem(con, "Ctl-W=2   ", 5);
     legendItem(con, "Ctl-D=1", 5);
-    con.selectColourRole(header);
-    con.write(std::string(1, kHalfSign) + " (\"&\")    ");
+    con.write(std::string(1, kHalfSign) + " (\"&\")    ", header);
     for (std::string item : {std::string("W=1    "), std::string("D=") + kHalfSign + "    ", std::string("L=0    "),
                              std::string("S=Switch    ")})
       legendItem(con, item);
@@ -78,9 +73,7 @@ void ResultsScreen::drawRow(int pairing, bool highlight) {
   const Tournament& tt = t();
   for (int c : {kColumnA, kColumnB}) {
     bool marked = switchPending && markedCell.index == pairing && markedCell.column == c;
-    con.selectColourRole(highlight || marked ? header : normal);
-    con.writeAt(cellStart(tt, c), pageRow, pairingCell(tt, pairing, c));
-    con.selectColourRole(normal);
+    con.writeAt(cellStart(tt, c), pageRow, pairingCell(tt, pairing, c), highlight || marked ? header : normal);
     if (c == kColumnA) con.write("   ");
   }
   int board = tt.roundPairings[std::size_t(pairing)].board;
@@ -169,9 +162,7 @@ void ResultsScreen::handleForfeit(int a, int b) {
   Console& con = s.con();
   drawRow(index, true);
   con.setRegion(regions::fullScreen);
-  con.selectColourRole(header);
-  showPrompt(con, centreText("Forfeit results as shown? [y]"));
-  con.selectColourRole(normal);
+  showPrompt(con, centreText("Forfeit results as shown? [y]"), header);
   Answer answer = askYesNoDefault(con, true);
   drawLegend();
   if (answer == Answer::Yes) forfeitResult(t(), a, b);

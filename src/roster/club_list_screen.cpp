@@ -1,7 +1,7 @@
 #include "files/club_file.h"
+#include "platform/file_system.h"
 #include "roster/club_list.h"
 #include "roster/roster_list.h"
-#include "platform/file_system.h"
 
 namespace vk::roster {
 
@@ -16,17 +16,17 @@ void drawClubListFrame(screen::Console& con) {
   con.clearScreen();
   con.gotoXY(1, 1);
   const std::pair<ColourRole, const char*> parts[] = {{screen::header, "          Club players.      "},
-                                               {screen::warning, "ESC "},
-                                               {screen::header, "= exit      "},
-                                               {screen::warning, "END "},
-                                               {screen::header, "= New club list."}};
+                                                      {screen::warning, "ESC "},
+                                                      {screen::header, "= exit      "},
+                                                      {screen::warning, "END "},
+                                                      {screen::header, "= New club list."}};
   for (const auto& [role, text] : parts) {
     con.selectColourRole(role);
     con.write(text);
   }
   con.clearToEndOfLine();
   con.selectColourRole(screen::normal);
-  screen::drawFrame(con, 5, 2, 76, 23, screen::kSingleFrame);
+  screen::drawFrame(con, 5, 2, 76, 23, screen::FrameStyle::Single);
 }
 
 enum class GridEnd { Escaped, ReadFailed, PlayersFull };

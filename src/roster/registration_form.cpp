@@ -2,11 +2,11 @@
 
 #include <string_view>
 
+#include "model/player_text.h"
 #include "roster/roster_list.h"
 #include "screen/dialogs.h"
 #include "screen/field_editor.h"
 #include "screen/line_editor.h"
-#include "model/player_text.h"
 
 namespace vk::roster {
 
@@ -101,7 +101,7 @@ void drawRegistrationForm(Session& s) {
   auto& con = s.con();
   con.setRegion(screen::regions::fullScreen);
   con.selectColourRole(screen::highlighted);
-  screen::drawFrame(con, 19, 15, 61, 23, screen::kDoubleFrame);
+  screen::drawFrame(con, 19, 15, 61, 23, screen::FrameStyle::Double);
   screen::showPrompt(con, screen::centreText("Press CNTL-END to register this player."));
   con.setRegion(kFormArea);
   con.clearScreen();

@@ -107,7 +107,7 @@ void ReviseForm::drawFrameAndLabels() {
   con.writeAt(20, 2, "Pair number: " + std::to_string(rank));
   drawModeLine();
   con.selectColourRole(screen::highlighted);
-  screen::drawFrame(con, 10, 6, 64, 19, screen::kDoubleFrame);
+  screen::drawFrame(con, 10, 6, 64, 19, screen::FrameStyle::Double);
   con.writeAt(26, 6, std::string(1, char(209)));
   con.writeAt(26, 19, std::string(1, char(207)));
   for (int f = 1; f <= 12; ++f) {

@@ -1,11 +1,11 @@
 #include <string>
 
+#include "model/ranks.h"
 #include "roster/roster_entries.h"
 #include "roster/roster_list.h"
 #include "roster/roster_screen.h"
 #include "screen/dialogs.h"
 #include "screen/line_editor.h"
-#include "model/ranks.h"
 
 namespace vk::roster {
 
@@ -143,7 +143,7 @@ void withdrawDeleteReenter(Session& s) {
   int changes = 0;
   for (;;) {
     const char action = askAction(s);
-    if (action == 27) break;
+    if (action == key::Esc) break;
     const int rank = askRank(s);
     if (rank == 0) break;
     if (!validPick(t, action, rank)) {

@@ -78,6 +78,16 @@ void Console::write(std::string_view text) {
   syncCursor();
 }
 
+void Console::write(std::string_view text, ColourRole role) {
+  ColourScope inRole(*this, role);
+  write(text);
+}
+
+void Console::writeAt(int column, int row, std::string_view text, ColourRole role) {
+  ColourScope inRole(*this, role);
+  writeAt(column, row, text);
+}
+
 void Console::writeLine(std::string_view text) {
   write(text);
   newLine();

@@ -61,6 +61,9 @@ class Console {
   // region's last line scrolls only the region.
   void write(std::string_view cp437);
   void write(char c) { write(std::string_view(&c, 1)); }
+  // In `role`, with the attribute that was current before put back after.
+  void write(std::string_view cp437, ColourRole role);
+  void writeAt(int column, int row, std::string_view cp437, ColourRole role);
   void writeLine(std::string_view cp437 = {});
   void writeAt(int column, int row, std::string_view cp437);
   void clearScreen();       // the current region, cursor to 1,1
@@ -101,6 +104,35 @@ class Console {
   bool pendingWrap_ = false;
   std::uint8_t attr_ = 0x07;
   bool headless_ = false;
+};
+
+// A colour role for the length of a block: the attribute current when the
+// scope opened comes back when it closes, whatever was selected inside.
+class ColourScope {
+ public:
+  ColourScope(Console& con, ColourRole role) : con_(con), saved_(con.attribute()) { con.selectColourRole(role); }
+  ~ColourScope() { con_.setAttribute(saved_); }
+  ColourScope(const ColourScope&) = delete;
+  ColourScope& operator=(const ColourScope&) = delete;
+
+ private:
+  Console& con_;
+  std::uint8_t saved_;
+};
+
+// A region for the length of a block: the region current when the scope
+// opened comes back when it closes, with the cursor at its top left, as
+// setRegion leaves it.
+class RegionScope {
+ public:
+  RegionScope(Console& con, const Region& region) : con_(con), saved_(con.region()) { con.setRegion(region); }
+  ~RegionScope() { con_.setRegion(saved_); }
+  RegionScope(const RegionScope&) = delete;
+  RegionScope& operator=(const RegionScope&) = delete;
+
+ private:
+  Console& con_;
+  Region saved_;
 };
 
 }  // namespace vk::screen

@@ -31,20 +31,23 @@ struct FrameChars {
   char horizontalTop, horizontalBottom, topLeft, topRight, left, right, bottomLeft, bottomRight;
 };
 
-FrameChars frameChars(char style) {
-  switch (static_cast<unsigned char>(style)) {
-    case 201: return {char(205), char(205), char(201), char(187), char(186), char(186), char(200), char(188)};
-    case 218: return {char(196), char(196), char(218), char(191), char(179), char(179), char(192), char(217)};
-    case 213: return {char(205), char(205), char(213), char(184), char(179), char(179), char(212), char(190)};
-    case 214: return {char(196), char(196), char(214), char(183), char(186), char(186), char(211), char(189)};
-    case 220: return {char(220), char(223), char(220), char(220), char(221), char(222), char(223), char(223)};
-    default: return {style, style, style, style, style, style, style, style};
+FrameChars frameChars(FrameStyle style) {
+  switch (style) {
+    case FrameStyle::Double:
+      return {char(205), char(205), char(201), char(187), char(186), char(186), char(200), char(188)};
+    case FrameStyle::Single:
+      return {char(196), char(196), char(218), char(191), char(179), char(179), char(192), char(217)};
+    case FrameStyle::DoubleHorizontal:
+      return {char(205), char(205), char(213), char(184), char(179), char(179), char(212), char(190)};
+    case FrameStyle::DoubleVertical:
+      return {char(196), char(196), char(214), char(183), char(186), char(186), char(211), char(189)};
+    case FrameStyle::HalfBlock:
+      return {char(220), char(223), char(220), char(220), char(221), char(222), char(223), char(223)};
   }
+  return {};
 }
-}  // namespace
 
-void drawFrame(Console& con, int left, int top, int right, int bottom, char style) {
-  FrameChars f = frameChars(style);
+void drawFrameWith(Console& con, int left, int top, int right, int bottom, const FrameChars& f) {
   con.gotoXY(left, top);
   con.write(f.topLeft);
   con.write(repeatChar(right - left - 1, f.horizontalTop));
@@ -58,9 +61,18 @@ void drawFrame(Console& con, int left, int top, int right, int bottom, char styl
   con.write(repeatChar(right - left - 1, f.horizontalBottom));
   con.write(f.bottomRight);
 }
+}  // namespace
 
-void drawPromptBox(Console& con) { drawFrame(con, 8, 22, 72, 24, kDoubleFrame); }
-void drawPanelFrame(Console& con) { drawFrame(con, 6, 2, 72, 22, kDoubleFrame); }
+void drawFrame(Console& con, int left, int top, int right, int bottom, FrameStyle style) {
+  drawFrameWith(con, left, top, right, bottom, frameChars(style));
+}
+
+void drawPlainFrame(Console& con, int left, int top, int right, int bottom, char ch) {
+  drawFrameWith(con, left, top, right, bottom, {ch, ch, ch, ch, ch, ch, ch, ch});
+}
+
+void drawPromptBox(Console& con) { drawFrame(con, 8, 22, 72, 24, FrameStyle::Double); }
+void drawPanelFrame(Console& con) { drawFrame(con, 6, 2, 72, 22, FrameStyle::Double); }
 
 void showPrompt(Console& con, std::string_view text) { showAt(con, text, 1, promptRow); }
 
@@ -68,6 +80,13 @@ void showAt(Console& con, std::string_view text, int column, int row) {
   con.gotoXY(column, row);
   con.write(text.substr(0, 80));
   con.clearToEndOfLine();
+}
+
+void showPrompt(Console& con, std::string_view text, ColourRole role) { showAt(con, text, 1, promptRow, role); }
+
+void showAt(Console& con, std::string_view text, int column, int row, ColourRole role) {
+  ColourScope inRole(con, role);
+  showAt(con, text, column, row);
 }
 
 void clearPrompt(Console& con) {
@@ -93,12 +112,11 @@ void openPromptBox(Console& con, std::string_view prompt) {
 void openPromptBox(Console& con, std::string_view prompt, std::string_view hint, ColourRole hintRole) {
   openPromptBox(con, prompt);
   int x = con.cursorX(), y = con.cursorY();
-  con.setRegion(regions::fullScreen);
-  con.selectColourRole(hintRole);
-  showPrompt(con, centreText(hint));
-  con.setRegion(regions::promptLine);
+  {
+    RegionScope whole(con, regions::fullScreen);
+    showPrompt(con, centreText(hint), hintRole);
+  }
   con.gotoXY(x, y);
-  con.selectColourRole(normal);
 }
 
 void closePromptBox(Console& con, bool hadHint) {
@@ -128,8 +146,8 @@ Answer askYesNoDefault(Console& con, bool defaultYes, bool hasDefault) {
     int c = upperKey(con.readKey());
     if (c == 'Y') return Answer::Yes;
     if (c == 'N') return Answer::No;
-    if (c == 27) return Answer::Escaped;
-    if (c == 13 && hasDefault) return defaultYes ? Answer::Yes : Answer::No;
+    if (c == key::Esc) return Answer::Escaped;
+    if (c == key::Enter && hasDefault) return defaultYes ? Answer::Yes : Answer::No;
   }
 }
 
@@ -137,24 +155,24 @@ char readMenuKey(Console& con, std::string_view choices, char enterMeans, bool e
   for (;;) {
     int c = upperKey(con.readKey());
     if (c < 0) continue;
-    if (c == 27 && escAllowed) return 27;
-    if (c == 13 && enterMeans != 0) return enterMeans;
-    if (c != 13 && c != 27 && choices.find(char(c)) != std::string_view::npos) return char(c);
+    if (c == key::Esc && escAllowed) return key::Esc;
+    if (c == key::Enter && enterMeans != 0) return enterMeans;
+    if (c != key::Enter && c != key::Esc && choices.find(char(c)) != std::string_view::npos) return char(c);
   }
 }
 
 KeyPress pauseForKey(Console& con) { return con.readKey(); }
 
 void pauseWithPrompt(Console& con, std::string_view text, ColourRole role) {
-  Region saved = con.region();
   int x = con.cursorX(), y = con.cursorY();
-  con.setRegion(regions::fullScreen);
-  con.selectColourRole(role);
-  showPrompt(con, centreText(text));
-  pauseForKey(con);
-  con.selectColourRole(normal);
-  clearPrompt(con);
-  con.setRegion(saved);
+  {
+    RegionScope whole(con, regions::fullScreen);
+    con.selectColourRole(role);
+    showPrompt(con, centreText(text));
+    pauseForKey(con);
+    con.selectColourRole(normal);  // the row is cleared in normal whatever came before
+    clearPrompt(con);
+  }
   con.gotoXY(x, y);
 }
 

@@ -9,11 +9,9 @@
 
 namespace vk::screen {
 
-constexpr char kDoubleFrame = char(201);
-constexpr char kSingleFrame = char(218);
-constexpr char kDoubleHorizontalFrame = char(213);
-constexpr char kDoubleVerticalFrame = char(214);
-constexpr char kHalfBlockFrame = char(220);
+// The lines a frame is drawn with; DoubleHorizontal has double lines top
+// and bottom only, DoubleVertical double lines at the sides only.
+enum class FrameStyle { Single, Double, DoubleHorizontal, DoubleVertical, HalfBlock };
 
 std::string centreText(std::string_view text);
 std::string repeatChar(int count, char ch);
@@ -21,13 +19,18 @@ std::string padRight(std::string_view text, std::size_t width, char fill = ' ');
 std::string padLeft(std::string_view text, std::size_t width, char fill = ' ');
 using vk::upperCase;
 
-void drawFrame(Console& con, int left, int top, int right, int bottom, char style);
+void drawFrame(Console& con, int left, int top, int right, int bottom, FrameStyle style);
+// A frame with every side and corner in the one character `ch`.
+void drawPlainFrame(Console& con, int left, int top, int right, int bottom, char ch);
 void drawPromptBox(Console& con);
 void drawPanelFrame(Console& con);
 
 // Row 25 of the current region (callers make fullScreen current first).
 void showPrompt(Console& con, std::string_view text);
 void showAt(Console& con, std::string_view text, int column, int row);
+// The same in `role`, with the attribute that was current before put back.
+void showPrompt(Console& con, std::string_view text, ColourRole role);
+void showAt(Console& con, std::string_view text, int column, int row, ColourRole role);
 void clearPrompt(Console& con);
 
 // The prompt-box pattern: the box, the prompt on the prompt line in the
@@ -48,7 +51,7 @@ enum class Answer { Yes, No, Escaped };
 Answer askYesNoDefault(Console& con, bool defaultYes, bool hasDefault = true);
 
 // One-key menu: keys are folded to upper case and read until one is in
-// `choices`; Enter gives `enterMeans` (ignored when 0); ESC gives 27 when
+// `choices`; Enter gives `enterMeans` (ignored when 0); ESC gives key::Esc when
 // `escAllowed`. Extended keys are read whole and ignored.
 char readMenuKey(Console& con, std::string_view choices, char enterMeans, bool escAllowed = true);
 

@@ -99,17 +99,17 @@ TEST_F(ConsoleFixture, ClearingTouchesOnlyTheRegion) {
 }
 
 TEST_F(ConsoleFixture, FramesUseTheStyleCharacters) {
-  drawFrame(con, 1, 1, 4, 3, kDoubleFrame);
+  drawFrame(con, 1, 1, 4, 3, FrameStyle::Double);
   EXPECT_EQ(text(1, 1, 4), "\xC9\xCD\xCD\xBB");
   EXPECT_EQ(text(1, 2, 4), "\xBA  \xBA");
   EXPECT_EQ(text(1, 3, 4), "\xC8\xCD\xCD\xBC");
-  drawFrame(con, 10, 1, 11, 2, kSingleFrame);  // no horizontals, no side rows
+  drawFrame(con, 10, 1, 11, 2, FrameStyle::Single);  // no horizontals, no side rows
   EXPECT_EQ(text(10, 1, 2), "\xDA\xBF");
   EXPECT_EQ(text(10, 2, 2), "\xC0\xD9");
-  drawFrame(con, 20, 1, 22, 3, 'A');
+  drawPlainFrame(con, 20, 1, 22, 3, 'A');
   EXPECT_EQ(text(20, 1, 3), "AAA");
   EXPECT_EQ(text(20, 2, 3), "A A");
-  drawFrame(con, 30, 1, 32, 3, kHalfBlockFrame);
+  drawFrame(con, 30, 1, 32, 3, FrameStyle::HalfBlock);
   EXPECT_EQ(text(30, 1, 3), "\xDC\xDC\xDC");
   EXPECT_EQ(text(30, 2, 3), "\xDD \xDE");
   EXPECT_EQ(text(30, 3, 3), "\xDF\xDF\xDF");
