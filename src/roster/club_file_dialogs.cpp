@@ -1,7 +1,7 @@
 #include "files/club_file.h"
-#include "roster/club_list.h"
 #include "platform/cp437.h"
 #include "platform/file_system.h"
+#include "roster/club_list.h"
 #include "screen/line_editor.h"
 
 namespace vk::roster {
@@ -10,9 +10,7 @@ namespace {
 
 void writeOnRow(screen::Console& con, int row, std::string_view text, ColourRole role) {
   con.setRegion(screen::regions::fullScreen);
-  con.selectColourRole(role);
-  screen::showAt(con, text, 1, row);
-  con.selectColourRole(screen::normal);
+  screen::showAt(con, text, 1, row, role);
 }
 
 void badRatingMessage(Session& s, int member) {
@@ -20,20 +18,17 @@ void badRatingMessage(Session& s, int member) {
   con.setRegion(screen::regions::fullScreen);
   con.selectColourRole(screen::normal);
   screen::drawPromptBox(con);
-  con.setRegion(screen::regions::promptLine);
-  con.selectColourRole(screen::warning);
+  screen::RegionScope line(con, screen::regions::promptLine);
+  screen::ColourScope inWarning(con, screen::warning);
   con.clearScreen();
   con.write("  Error reading file. Bad rating at entry " + std::to_string(member) + ".  Press any key.");
   screen::pauseForKey(con);
-  con.setRegion(screen::regions::fullScreen);
-  con.selectColourRole(screen::normal);
 }
 
 // The rows below the name prompt move up over it.
 void deleteMessageRow(screen::Console& con) {
-  con.setRegion({1, screen::messageRow, 80, screen::promptRow});
+  screen::RegionScope foot(con, {1, screen::messageRow, 80, screen::promptRow});
   con.scrollUp();
-  con.setRegion(screen::regions::fullScreen);
 }
 
 }  // namespace

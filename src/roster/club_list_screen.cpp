@@ -55,9 +55,7 @@ void ClubGrid::writeMember(int c, int r, ColourRole role, bool withMark) {
   }
   auto& con = s.con();
   con.setRegion(screen::regions::fullScreen);
-  con.selectColourRole(role);
-  con.writeAt(kNameColumns[c - 1], r + 2, text);
-  con.selectColourRole(screen::normal);
+  con.writeAt(kNameColumns[c - 1], r + 2, text, role);
 }
 
 void ClubGrid::drawList() {

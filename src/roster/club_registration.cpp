@@ -1,9 +1,9 @@
 #include <cstdlib>
 
+#include "model/player_text.h"
 #include "roster/club_list.h"
 #include "roster/roster_list.h"
 #include "screen/line_editor.h"
-#include "model/player_text.h"
 
 namespace vk::roster {
 
@@ -42,11 +42,12 @@ std::uint8_t computerStatus(char code) {
 void outOfMemory(Session& s) {
   auto& con = s.con();
   con.setRegion(screen::regions::fullScreen);
-  con.selectColourRole(screen::highlighted);
-  screen::showPrompt(con, screen::centreText("Out of memory.  Press any key."));
-  s.t().allocationFailed = true;
-  screen::pauseForKey(con);
-  con.selectColourRole(screen::normal);
+  {
+    screen::ColourScope inHighlight(con, screen::highlighted);
+    screen::showPrompt(con, screen::centreText("Out of memory.  Press any key."));
+    s.t().allocationFailed = true;
+    screen::pauseForKey(con);
+  }
   screen::showAt(con, "", 1, screen::messageRow);
 }
 
@@ -56,14 +57,16 @@ screen::Answer confirmClubRating(Session& s, int member) {
   auto& con = s.con();
   ClubEntry& e = s.clubList.member[std::size_t(member)];
   con.setRegion(screen::regions::fullScreen);
-  con.selectColourRole(screen::highlighted);
-  screen::showPrompt(con, screen::centreText("Is " + e.name + " rated " + ratingText(e.rating) + "? [y]"));
-  const screen::Answer answer = screen::askYesNoDefault(con, true);
-  if (answer == screen::Answer::No) {
-    s.t().clubDataChanged = true;
-    askNewRating(s, e);
+  screen::Answer answer;
+  {
+    screen::ColourScope inHighlight(con, screen::highlighted);
+    screen::showPrompt(con, screen::centreText("Is " + e.name + " rated " + ratingText(e.rating) + "? [y]"));
+    answer = screen::askYesNoDefault(con, true);
+    if (answer == screen::Answer::No) {
+      s.t().clubDataChanged = true;
+      askNewRating(s, e);
+    }
   }
-  con.selectColourRole(screen::normal);
   screen::clearPrompt(con);
   return answer;
 }

@@ -13,12 +13,13 @@ void showFootMessage(Session& s, std::string_view text, ColourRole role) {
 }
 
 void footMessagePause(Session& s, std::string_view text, ColourRole role) {
-  const screen::Region previous = s.con().region();
   const int x = s.con().cursorX(), y = s.con().cursorY();
-  showFootMessage(s, text, role);
-  screen::pauseForKey(s.con());
-  showFootMessage(s, kBlankMessage);
-  s.con().setRegion(previous);
+  {
+    screen::RegionScope whole(s.con(), screen::regions::fullScreen);
+    showFootMessage(s, text, role);
+    screen::pauseForKey(s.con());
+    showFootMessage(s, kBlankMessage);
+  }
   s.con().gotoXY(x, y);
 }
 

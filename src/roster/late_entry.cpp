@@ -35,10 +35,8 @@ char askLateChoice(Session& s) {
   int row = 2;
   for (const LateChoice& c : kChoices) {
     con.gotoXY(1, row++);
-    con.selectColourRole(screen::highlighted);
-    con.write(c.text);
-    con.selectColourRole(screen::normal);
-    con.write(c.description);
+    con.write(c.text, screen::highlighted);
+    con.write(c.description, screen::normal);
   }
   showFootMessage(s, "Late entry.  Pick one.");
   char choice = screen::readMenuKey(con, "FHZ", 0, false);

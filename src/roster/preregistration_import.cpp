@@ -1,8 +1,8 @@
 #include <new>
 #include <string>
 
-#include "platform/file_system.h"
 #include "files/preregistration.h"
+#include "platform/file_system.h"
 #include "roster/roster_screen.h"
 #include "screen/dialogs.h"
 #include "screen/line_editor.h"
@@ -15,10 +15,8 @@ namespace {
 std::string askFileName(Session& s) {
   auto& con = s.con();
   con.setRegion(screen::regions::fullScreen);
-  con.selectColourRole(screen::highlighted);
-  screen::showAt(con, "        Enter name of pre-registration file: ", 1, screen::messageRow);
+  screen::showAt(con, "        Enter name of pre-registration file: ", 1, screen::messageRow, screen::highlighted);
   con.gotoXY(46, screen::messageRow);
-  con.selectColourRole(screen::normal);
   std::string name;
   const screen::EditOptions options = screen::fileNameField(true);
   if (screen::editLine(con, name, options)) name.clear();
