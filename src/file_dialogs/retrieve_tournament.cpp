@@ -46,9 +46,9 @@ platform::KeyPress browseForName(Session& s, int& shown) {
       con.clearToEndOfLine();
     } else if (k.extended && k.code == key::fn(6)) {
       showDirectory(s, false);
-      con.selectColourRole(screen::highlighted);
       con.gotoXY(1, 1);
-      con.write(kReadPrompt);
+      con.write(kReadPrompt, screen::highlighted);
+      // The listing leaves its own colours; the names shown next are in normal.
       con.selectColourRole(screen::normal);
     } else {
       return k;
