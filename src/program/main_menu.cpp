@@ -86,10 +86,9 @@ void writeEntry(Session& s, int index, ColourRole labelRole, ColourRole textRole
   Console& con = s.con();
   const MainMenuEntry& e = mainMenu[std::size_t(index)];
   con.gotoXY(2, e.row);
-  con.selectColourRole(labelRole);
-  con.write(e.keyLabel);
-  con.selectColourRole(textRole);
-  con.write(e.text);
+  con.write(e.keyLabel, labelRole);
+  con.write(e.text, textRole);
+  // Whatever the last command left, the menu goes on in normal.
   con.selectColourRole(normal);
 }
 
