@@ -108,11 +108,9 @@ AfterKey askQuit(Session& s) {
   Console& con = s.con();
   con.setRegion(regions::fullScreen);
   con.clearScreen();
-  con.selectColourRole(warning);
+  ColourScope inQuestion(con, warning);
   showPrompt(con, centreText("Quit now (y/n)?"));
-  AfterKey after = askYesNo(con) ? AfterKey::Quit : AfterKey::RestoreMenu;
-  con.selectColourRole(normal);
-  return after;
+  return askYesNo(con) ? AfterKey::Quit : AfterKey::RestoreMenu;
 }
 
 int entryForKey(int scan) {
