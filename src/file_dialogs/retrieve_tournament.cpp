@@ -64,9 +64,10 @@ void askFileToRead(Session& s, bool& proceed, std::string& name) {
   const int x = con.cursorX(), y = con.cursorY();
   int shown = 0;
   platform::KeyPress last = browseForName(s, shown);
-  con.setRegion(screen::regions::fullScreen);
-  screen::showAt(con, screen::centreText(kBlankMessage), 1, screen::promptRow);
-  con.setRegion(screen::regions::promptLine);
+  {
+    screen::RegionScope whole(con, screen::regions::fullScreen);
+    screen::showAt(con, screen::centreText(kBlankMessage), 1, screen::promptRow);
+  }
   con.gotoXY(x, y);
 
   name = shown > 0 ? s.recentFiles.name[std::size_t(shown - 1)] : std::string();
