@@ -46,9 +46,9 @@ platform::KeyPress browseForName(Session& s, int& shown) {
       con.clearToEndOfLine();
     } else if (k.extended && k.code == key::fn(6)) {
       showDirectory(s, false);
-      con.selectColourRole(screen::highlighted);
       con.gotoXY(1, 1);
-      con.write(kReadPrompt);
+      con.write(kReadPrompt, screen::highlighted);
+      // The listing leaves its own colours; the names shown next are in normal.
       con.selectColourRole(screen::normal);
     } else {
       return k;
@@ -64,9 +64,10 @@ void askFileToRead(Session& s, bool& proceed, std::string& name) {
   const int x = con.cursorX(), y = con.cursorY();
   int shown = 0;
   platform::KeyPress last = browseForName(s, shown);
-  con.setRegion(screen::regions::fullScreen);
-  screen::showAt(con, screen::centreText(kBlankMessage), 1, screen::promptRow);
-  con.setRegion(screen::regions::promptLine);
+  {
+    screen::RegionScope whole(con, screen::regions::fullScreen);
+    screen::showAt(con, screen::centreText(kBlankMessage), 1, screen::promptRow);
+  }
   con.gotoXY(x, y);
 
   name = shown > 0 ? s.recentFiles.name[std::size_t(shown - 1)] : std::string();

@@ -1,5 +1,5 @@
-#include "files/file_names.h"
 #include "file_dialogs/files_entries.h"
+#include "files/file_names.h"
 #include "files/tournament_file.h"
 #include "platform/file_system.h"
 #include "screen/dialogs.h"
@@ -28,11 +28,10 @@ bool mayOverwrite(Session& s, const std::string& name) {
   screen::Console& con = s.con();
   if (!platform::fileExists(name)) return true;
   con.setRegion(screen::regions::fullScreen);
-  con.selectColourRole(screen::highlighted);
+  screen::ColourScope inQuestion(con, screen::highlighted);
   screen::showPrompt(con, screen::centreText("Overwrite old " + name + " (y/n)?"));
   bool yes = screen::askYesNo(con);
   screen::clearPrompt(con);
-  con.selectColourRole(screen::normal);
   return yes;
 }
 

@@ -25,13 +25,16 @@ bool askDumpFileName(Session& s, std::string& name) {
 
 bool askOverwriteOrAppend(Session& s, const std::string& name, bool& append) {
   Console& con = s.con();
-  con.setRegion(regions::fullScreen);
-  con.selectColourRole(highlighted);
-  showPrompt(con, centreText(name + " already on file.  O=Overwrite, A=Append, Esc=Cancel. [O]"));
-  char c = readMenuKey(con, "OA", 'O');
-  con.selectColourRole(normal);
-  clearPrompt(con);
-  con.setRegion(regions::promptLine);
+  char c;
+  {
+    RegionScope whole(con, regions::fullScreen);
+    {
+      ColourScope inQuestion(con, highlighted);
+      showPrompt(con, centreText(name + " already on file.  O=Overwrite, A=Append, Esc=Cancel. [O]"));
+      c = readMenuKey(con, "OA", 'O');
+    }
+    clearPrompt(con);
+  }
   if (c == key::Esc) return true;
   if (c == 'A') append = true;
   return false;

@@ -86,10 +86,9 @@ void writeEntry(Session& s, int index, ColourRole labelRole, ColourRole textRole
   Console& con = s.con();
   const MainMenuEntry& e = mainMenu[std::size_t(index)];
   con.gotoXY(2, e.row);
-  con.selectColourRole(labelRole);
-  con.write(e.keyLabel);
-  con.selectColourRole(textRole);
-  con.write(e.text);
+  con.write(e.keyLabel, labelRole);
+  con.write(e.text, textRole);
+  // Whatever the last command left, the menu goes on in normal.
   con.selectColourRole(normal);
 }
 
@@ -109,11 +108,9 @@ AfterKey askQuit(Session& s) {
   Console& con = s.con();
   con.setRegion(regions::fullScreen);
   con.clearScreen();
-  con.selectColourRole(warning);
+  ColourScope inQuestion(con, warning);
   showPrompt(con, centreText("Quit now (y/n)?"));
-  AfterKey after = askYesNo(con) ? AfterKey::Quit : AfterKey::RestoreMenu;
-  con.selectColourRole(normal);
-  return after;
+  return askYesNo(con) ? AfterKey::Quit : AfterKey::RestoreMenu;
 }
 
 int entryForKey(int scan) {

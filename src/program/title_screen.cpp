@@ -36,17 +36,20 @@ bool showTitleScreen(Session& s) {
   con.writeAt(1, 24,
               "                You have space for approximately " + std::to_string(playerCapacity()) + " players.");
   drawFrame(con, 5, 3, 75, 21, FrameStyle::Single);
-  con.setRegion(Region{6, 4, 74, 21});
-  const char* notice[] = {
-      "Veskarot directs chess tournaments under the Swiss system.",
-      "Check every pairing and result before you post it: the director,",
-      "not the program, is responsible for the conduct of the event.",
-      "Press ENTER to accept this and go on; any other key ends the program.",
-  };
-  for (int i = 0; i < 4; ++i) con.writeAt((69 - int(std::string_view(notice[i]).size())) / 2 + 1, 7 + 2 * i, notice[i]);
-  con.hideCursor();
-  KeyPress k = con.readKey();
-  con.setRegion(regions::fullScreen);
+  KeyPress k;
+  {
+    RegionScope inNotice(con, Region{6, 4, 74, 21});
+    const char* notice[] = {
+        "Veskarot directs chess tournaments under the Swiss system.",
+        "Check every pairing and result before you post it: the director,",
+        "not the program, is responsible for the conduct of the event.",
+        "Press ENTER to accept this and go on; any other key ends the program.",
+    };
+    for (int i = 0; i < 4; ++i)
+      con.writeAt((69 - int(std::string_view(notice[i]).size())) / 2 + 1, 7 + 2 * i, notice[i]);
+    con.hideCursor();
+    k = con.readKey();
+  }
   return !k.extended && k.code == key::Enter;
 }
 

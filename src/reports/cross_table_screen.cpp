@@ -23,14 +23,13 @@ struct CrossTableScreen {
   void drawHeader() {
     Console& con = s.con();
     con.setRegion(regions::fullScreen);
-    con.selectColourRole(header);
+    ColourScope inHeader(con, header);
     std::string text = secondHalf ? "  Name/Rating/ID/Team   rd8   rd9   rd10  rd11  rd12  rd13  rd14"
                                   : "  Name/Rating/ID/Team   rd1   rd2   rd3   rd4   rd5   rd6   rd7 ";
     showAt(con, text + "     total", 1, 1);
     std::string help = s.t().roundsPaired > 7 ? "Pgup/Pgdn   Tab - Toggle Rounds   ESC - Main menu"
                                               : "Pgup/Pgdn      ESC - Main menu      ";
     showPrompt(con, centreText(help));
-    con.selectColourRole(normal);
   }
 
   std::string pairingLine(int rank) {
@@ -54,9 +53,10 @@ struct CrossTableScreen {
 
   void drawPage(int page) {
     Console& con = s.con();
-    con.setRegion(Region{1, 2, 80, 24});
-    con.clearScreen();
-    con.setRegion(regions::fullScreen);
+    {
+      RegionScope belowHeader(con, Region{1, 2, 80, 24});
+      con.clearScreen();
+    }
     int first = page * kPlayersPerPage + 1;
     for (int k = 0; k < kPlayersPerPage && first + k <= s.t().playerCount; ++k) {
       int rank = crossTablePlayer(first + k);

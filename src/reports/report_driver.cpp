@@ -53,11 +53,12 @@ void drawPagedFrame(Session& s, const PagedScreen& screen) {
   con.setRegion(regions::fullScreen);
   con.selectColourRole(normal);
   con.clearScreen();
-  con.selectColourRole(header);
-  if (screen.clearHeaderRow) showAt(con, "", 1, 1);
-  con.writeAt(screen.headerColumn, 1, screen.headerText);
-  showPrompt(con, centreText("Page up/Page down      ESC - Main menu."));
-  con.selectColourRole(normal);
+  {
+    ColourScope inHeader(con, header);
+    if (screen.clearHeaderRow) showAt(con, "", 1, 1);
+    con.writeAt(screen.headerColumn, 1, screen.headerText);
+    showPrompt(con, centreText("Page up/Page down      ESC - Main menu."));
+  }
   const Region& a = screen.area;
   drawFrame(con, a.left - 1, a.top - 1, a.right + 1, a.bottom + 1, FrameStyle::Single);
 }

@@ -64,12 +64,10 @@ struct StandingsScreen {
   void drawHeader() {
     Console& con = s.con();
     con.setRegion(regions::fullScreen);
-    con.selectColourRole(header);
     std::string text = nameHeader(s.t());
     text += secondHalf ? "rd8   rd9   rd10  rd11  rd12  rd13  rd14" : "rd1   rd2   rd3   rd4   rd5   rd6   rd7 ";
     text += s.reports.tieBreaksShown ? "  TOT  Brks" : "  TOT      ";
-    showAt(con, text, 1, 1);
-    con.selectColourRole(normal);
+    showAt(con, text, 1, 1, header);
   }
 
   void drawHelpRow() {
@@ -78,9 +76,7 @@ struct StandingsScreen {
     std::string help = t.roundsPaired > 7 ? "Pgup/Pgdn    Tab - Toggle Rounds    ESC - Main menu     "
                                           : "Pgup/Pgdn     ESC - Main menu      ";
     if (t.doubleBlitz) help += std::string("$ = 2, & = 1") + kHalfSign;
-    con.selectColourRole(header);
-    showPrompt(con, centreText(help));
-    con.selectColourRole(normal);
+    showPrompt(con, centreText(help), header);
   }
 
   std::string line(int position) {
@@ -99,9 +95,10 @@ struct StandingsScreen {
 
   void drawPage(int page) {
     Console& con = s.con();
-    con.setRegion(Region{1, 2, 80, 24});
-    con.clearScreen();
-    con.setRegion(regions::fullScreen);
+    {
+      RegionScope belowHeader(con, Region{1, 2, 80, 24});
+      con.clearScreen();
+    }
     int first = page * kLinesPerPage + 1;
     for (int k = 0; k < kLinesPerPage && first + k <= s.t().playerCount; ++k) con.writeAt(1, 2 + k, line(first + k));
   }

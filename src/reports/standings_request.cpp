@@ -40,13 +40,15 @@ bool askPlayersPerTeam(Session& s) {
   if (k.code == key::Esc) return true;
   long value = 0;
   if (k.code != key::Enter) {
-    con.setRegion(regions::promptLine);
     std::string text;
-    EditOptions options;
-    options.maxLength = 3;
-    options.allowedChars = digitChars;
-    bool escaped = editLineFromKey(con, text, k, options);
-    con.setRegion(regions::fullScreen);
+    bool escaped;
+    {
+      RegionScope inPrompt(con, regions::promptLine);
+      EditOptions options;
+      options.maxLength = 3;
+      options.allowedChars = digitChars;
+      escaped = editLineFromKey(con, text, k, options);
+    }
     if (escaped) return true;
     if (!parseWholeNumber(text, value)) value = 0;
   }

@@ -57,12 +57,11 @@ constexpr Region kTeamArea{27, 3, 49, 23};
 
 void drawTeamPage(Session& s, const std::vector<TeamEntry>& teams, int page) {
   Console& con = s.con();
-  con.setRegion(kTeamArea);
+  RegionScope inTeams(con, kTeamArea);
   con.clearScreen();
   int first = page * kTeamsPerPage + 1;
   for (int k = 0; k < kTeamsPerPage && first + k <= int(teams.size()); ++k)
     con.writeAt(1, 1 + k, teamRow(teams, first + k));
-  con.setRegion(regions::fullScreen);
 }
 
 }  // namespace
@@ -75,10 +74,11 @@ void showTeamStandings(Session& s) {
   con.setRegion(regions::fullScreen);
   con.selectColourRole(normal);
   con.clearScreen();
-  con.selectColourRole(header);
-  con.writeAt(26, 1, " Place    Team    Score  ");
-  showPrompt(con, centreText("Page up/Page down      ESC - Main menu."));
-  con.selectColourRole(normal);
+  {
+    ColourScope inHeader(con, header);
+    con.writeAt(26, 1, " Place    Team    Score  ");
+    showPrompt(con, centreText("Page up/Page down      ESC - Main menu."));
+  }
   drawFrame(con, 26, 2, 50, 24, FrameStyle::Single);
   PagerSettings settings;
   settings.itemCount = int(teams.size());

@@ -24,9 +24,10 @@ void drawTieBreakMenu(screen::Console& con) {
   con.setRegion(screen::regions::fullScreen);
   con.selectColourRole(screen::normal);
   screen::drawFrame(con, 11, 13, 68, 24, screen::FrameStyle::Double);
-  con.setRegion(screen::Region{12, 14, 67, 23});
-  con.clearScreen();
-  con.setRegion(screen::regions::fullScreen);
+  {
+    screen::RegionScope inFrame(con, screen::Region{12, 14, 67, 23});
+    con.clearScreen();
+  }
   int row = 15;
   for (std::string_view line : kMenuLines) {
     con.gotoXY(20, row++);
@@ -51,9 +52,7 @@ bool chooseTieBreakMethod(Session& s) {
 void showCalculating(Session& s) {
   screen::Console& con = s.con();
   con.setRegion(screen::regions::fullScreen);
-  con.selectColourRole(screen::highlighted);
-  screen::showPrompt(con, screen::centreText("Calculating...."));
-  con.selectColourRole(screen::normal);
+  screen::showPrompt(con, screen::centreText("Calculating...."), screen::highlighted);
 }
 
 void computeTieBreaks(Session& s) { vk::computeTieBreaks(s.t(), s.reports.tieBreakMethod); }

@@ -110,12 +110,13 @@ void showUpsetStandings(Session& s, const UpsetPoints& upsets, bool individualUp
   int listed = listedUpsetCount(t, upsets);
   for (int position = 1; position <= listed; ++position)
     con.writeAt(21, 8 + position, upsetRow(t, upsets, position, 3, 7));
-  con.selectColourRole(header);
-  showPrompt(con, centreText("ESC - Main menu"));
-  con.hideCursor();
-  while (readMenuKey(con, "", 0) != key::Esc) {
+  {
+    ColourScope inHeader(con, header);
+    showPrompt(con, centreText("ESC - Main menu"));
+    con.hideCursor();
+    while (readMenuKey(con, "", 0) != key::Esc) {
+    }
   }
-  con.selectColourRole(normal);
   s.messageLine = kBlankMessage;
 }
 

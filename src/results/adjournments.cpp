@@ -97,17 +97,18 @@ void drawAdjournedScreen(Session& s) {
   con.selectColourRole(normal);
   con.clearScreen();
   showAt(con, centreText("Previously-adjourned games."), 1, 1, header);
-  con.selectColourRole(warning);
-  clearPrompt(con);
-  con.gotoXY(15, promptRow);
-  for (auto [keyText, text] : {std::pair<const char*, const char*>{"W", " = Win     "},
-                               {"D", " = Draw     "},
-                               {"L", " = Loss    "},
-                               {"   ESC ", "= quit"}}) {
-    con.write(keyText, warning);
-    con.write(text, header);
+  {
+    ColourScope inLegend(con, warning);
+    clearPrompt(con);
+    con.gotoXY(15, promptRow);
+    for (auto [keyText, text] : {std::pair<const char*, const char*>{"W", " = Win     "},
+                                 {"D", " = Draw     "},
+                                 {"L", " = Loss    "},
+                                 {"   ESC ", "= quit"}}) {
+      con.write(keyText, warning);
+      con.write(text, header);
+    }
   }
-  con.selectColourRole(normal);
   drawPanelFrame(con);
   con.setRegion(regions::panelArea);
   con.clearScreen();
@@ -130,12 +131,14 @@ bool confirmSettlement(Session& s, int line, char key, int cursorColumn) {
   Console& con = s.con();
   auto [first, second] = settledMarks(settledPointsOfFirst(key, cursorColumn));
   showMarks(con, line, first, second);
-  con.setRegion(regions::fullScreen);
-  showAt(con, centreText("Record results as shown? [y]"), 1, 23, highlighted);
-  Answer answer = askYesNoDefault(con, true);
-  con.gotoXY(1, 23);
-  con.clearToEndOfLine();
-  con.setRegion(regions::panelArea);
+  Answer answer;
+  {
+    RegionScope whole(con, regions::fullScreen);
+    showAt(con, centreText("Record results as shown? [y]"), 1, 23, highlighted);
+    answer = askYesNoDefault(con, true);
+    con.gotoXY(1, 23);
+    con.clearToEndOfLine();
+  }
   if (answer == Answer::Yes) return true;
   showMarks(con, line, ' ', ' ');
   return false;

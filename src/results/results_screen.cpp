@@ -41,26 +41,27 @@ void ResultsScreen::drawHeader() {
 void ResultsScreen::drawLegend() {
   Console& con = s.con();
   con.setRegion(regions::fullScreen);
-  con.selectColourRole(warning);
-  clearPrompt(con);
-  con.gotoXY(1, promptRow);
-  if (t().doubleBlitz) {
-    con.write("   ");
-    legendItem(con, "Ctl-W=2   ", 5);
-    legendItem(con, "Ctl-D=1", 5);
-    con.write(std::string(1, kHalfSign) + " (\"&\")    ", header);
-    for (std::string item : {std::string("W=1    "), std::string("D=") + kHalfSign + "    ", std::string("L=0    "),
-                             std::string("S=Switch    ")})
-      legendItem(con, item);
-  } else {
-    con.write(" ");
-    for (const char* item :
-         {"W=Win  ", "D=Draw  ", "L=Loss  ", "F=Forfeit  ", "S=Switch  ", "A=Adjourn  ", "U=Update  "})
-      legendItem(con, item);
+  {
+    ColourScope inLegend(con, warning);
+    clearPrompt(con);
+    con.gotoXY(1, promptRow);
+    if (t().doubleBlitz) {
+      con.write("   ");
+      legendItem(con, "Ctl-W=2   ", 5);
+      legendItem(con, "Ctl-D=1", 5);
+      con.write(std::string(1, kHalfSign) + " (\"&\")    ", header);
+      for (std::string item : {std::string("W=1    "), std::string("D=") + kHalfSign + "    ", std::string("L=0    "),
+                               std::string("S=Switch    ")})
+        legendItem(con, item);
+    } else {
+      con.write(" ");
+      for (const char* item :
+           {"W=Win  ", "D=Draw  ", "L=Loss  ", "F=Forfeit  ", "S=Switch  ", "A=Adjourn  ", "U=Update  "})
+        legendItem(con, item);
+    }
+    legendItem(con, "ESC=Main Menu", 3);
   }
-  legendItem(con, "ESC=Main Menu", 3);
   con.setRegion(regions::wideArea);
-  con.selectColourRole(normal);
 }
 
 void ResultsScreen::drawRow(int pairing, bool highlight) {
