@@ -7,9 +7,9 @@
 #include <string>
 
 #include "files/tournament_file.h"
-#include "platform/file_system.h"
 #include "model/ranks.h"
 #include "model/tournament.h"
+#include "platform/file_system.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 #include <array>
 #include <vector>
 
-
 namespace vk::files {
 
 namespace {
@@ -111,7 +110,6 @@ bool applyLine(std::string line, Options& o, Tournament& t, ProfileOutcome& out)
     default: return true;
   }
 }
-
 
 const char* onOff(bool on) { return on ? "ON" : "OFF"; }
 

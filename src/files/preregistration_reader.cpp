@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/cp437.h"
 #include "model/player_text.h"
+#include "platform/cp437.h"
 
 namespace vk::files {
 

@@ -1,8 +1,8 @@
 // Director byes: ranks typed one by one, each with its kind.
 #include <string>
 
-#include "pairing_run/pairing_run.h"
 #include "pairing/score_groups.h"
+#include "pairing_run/pairing_run.h"
 #include "screen/dialogs.h"
 
 namespace vk::pairing {

@@ -2,9 +2,9 @@
 // the undo when the director backs out.
 #include "pairing_run/pairing_run.h"
 
+#include "model/ranks.h"
 #include "pairing/pairing_engine.h"
 #include "pairing_run/pairing_entries.h"
-#include "model/ranks.h"
 
 namespace vk::pairing {
 

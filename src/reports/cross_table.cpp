@@ -1,8 +1,8 @@
 #include "reports/cross_table.h"
 
+#include "model/ranks.h"
 #include "reports/listing_text.h"
 #include "reports/tie_breaks.h"
-#include "model/ranks.h"
 
 namespace vk::reports {
 

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "screen/dialogs.h"
 #include "model/player_text.h"
+#include "screen/dialogs.h"
 
 namespace vk::reports {
 

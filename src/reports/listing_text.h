@@ -3,8 +3,8 @@
 // that the standings, the cross table and the team totals agree.
 #include <string>
 
-#include "output/destination.h"
 #include "model/tournament.h"
+#include "output/destination.h"
 
 namespace vk::reports {
 

@@ -1,10 +1,10 @@
+#include "model/ranks.h"
 #include "roster/club_list.h"
 #include "roster/registration_form.h"
 #include "roster/roster_entries.h"
 #include "roster/roster_list.h"
 #include "roster/roster_screen.h"
 #include "screen/dialogs.h"
-#include "model/ranks.h"
 
 namespace vk::roster {
 

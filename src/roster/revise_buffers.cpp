@@ -1,8 +1,8 @@
 #include "roster/revise_buffers.h"
 
+#include "model/ranks.h"
 #include "screen/dialogs.h"
 #include "screen/line_editor.h"
-#include "model/ranks.h"
 
 namespace vk::roster {
 

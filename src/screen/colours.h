@@ -8,10 +8,10 @@
 namespace vk::screen {
 
 using vk::ColourPair;
+using vk::colourPalette;
 using vk::ColourRole;
 using vk::ColourSettings;
 using vk::DisplayPalette;
-using vk::colourPalette;
 using vk::monochromePalette;
 using vk::resetColourSettings;
 inline constexpr ColourRole normal = ColourRole::normal;

@@ -58,5 +58,4 @@ bool editLineFromKey(Console& con, std::string& value, KeyPress first, const Edi
   return editLine(con, value, options);
 }
 
-
 }  // namespace vk::screen

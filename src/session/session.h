@@ -8,14 +8,14 @@
 #include <random>
 #include <string>
 
+#include "model/club_list.h"
+#include "model/options.h"
+#include "model/tournament.h"
 #include "platform/cp437.h"
 #include "platform/keys.h"
 #include "platform/printer.h"
 #include "platform/video_buffer.h"
 #include "screen/console.h"
-#include "model/club_list.h"
-#include "model/options.h"
-#include "model/tournament.h"
 
 namespace vk {
 

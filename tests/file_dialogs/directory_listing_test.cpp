@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include "testkit/test_session.h"
-#include "testkit/file_fixtures.h"
 #include "file_dialogs/files_entries.h"
 #include "files/tournament_file.h"
 #include "platform/directory.h"
+#include "testkit/file_fixtures.h"
+#include "testkit/test_session.h"
 
 namespace vk::testing {
 namespace {

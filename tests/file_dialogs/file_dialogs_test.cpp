@@ -10,12 +10,12 @@
 
 #include <gtest/gtest.h>
 
-#include "testkit/test_session.h"
-#include "testkit/file_fixtures.h"
-#include "files/file_names.h"
 #include "file_dialogs/files_entries.h"
+#include "files/file_names.h"
 #include "files/tournament_file.h"
 #include "screen/dialogs.h"
+#include "testkit/file_fixtures.h"
+#include "testkit/test_session.h"
 
 namespace vk::testing {
 namespace {

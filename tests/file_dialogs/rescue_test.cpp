@@ -9,11 +9,11 @@
 
 #include <gtest/gtest.h>
 
-#include "files/rescue.h"
-#include "testkit/test_session.h"
-#include "testkit/file_fixtures.h"
 #include "file_dialogs/files_entries.h"
+#include "files/rescue.h"
 #include "files/tournament_file.h"
+#include "testkit/file_fixtures.h"
+#include "testkit/test_session.h"
 
 namespace vk::testing {
 namespace {

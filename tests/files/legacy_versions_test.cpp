@@ -2,8 +2,8 @@
 // 100-byte header (flags at 94..99), 191-byte records, shorter pairings.
 #include <gtest/gtest.h>
 
-#include "testkit/file_fixtures.h"
 #include "files/tournament_file.h"
+#include "testkit/file_fixtures.h"
 
 namespace vk::testing {
 namespace {

@@ -2,8 +2,8 @@
 // older version reads into, and what a damaged file is refused for.
 #include <gtest/gtest.h>
 
-#include "testkit/file_fixtures.h"
 #include "files/tournament_file.h"
+#include "testkit/file_fixtures.h"
 
 namespace vk::testing {
 namespace {

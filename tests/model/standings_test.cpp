@@ -1,9 +1,9 @@
 // The tie-break methods and standings orders the pairing run shares.
 #include <gtest/gtest.h>
 
-#include "testkit/test_session.h"
-#include "testkit/field_builder.h"
 #include "model/standings.h"
+#include "testkit/field_builder.h"
+#include "testkit/test_session.h"
 
 namespace vk::testing {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <fstream>
 
-#include "testkit/file_fixtures.h"
 #include "files/options_profile.h"
 #include "options/options_entries.h"
 #include "options/profile_dialogs.h"
+#include "testkit/file_fixtures.h"
 #include "testkit/test_session.h"
 
 namespace vk::files {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "testkit/field_builder.h"
 #include "pairing/colour_allocation.h"
 #include "pairing/restrictions.h"
 #include "pairing/score_groups.h"
+#include "testkit/field_builder.h"
 
 namespace vk::testing {
 namespace {

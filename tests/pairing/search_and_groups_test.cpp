@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "testkit/field_builder.h"
 #include "pairing/board_numbers.h"
 #include "pairing/score_groups.h"
+#include "testkit/field_builder.h"
 
 namespace vk::testing {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/script_keys.h"
-#include "screen/console.h"
 #include "program/big_font.h"
+#include "screen/console.h"
 
 namespace vk {
 namespace {

@@ -5,8 +5,8 @@
 #include <filesystem>
 
 #include "platform/keys.h"
-#include "screen/colours.h"
 #include "program/main_menu.h"
+#include "screen/colours.h"
 #include "testkit/test_session.h"
 
 namespace vk {

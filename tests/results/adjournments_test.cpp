@@ -2,9 +2,9 @@
 // settlement on the "Previously-adjourned games." screen.
 #include <gtest/gtest.h>
 
-#include "testkit/tournament_fixture.h"
 #include "results/results_entries.h"
 #include "testkit/test_session.h"
+#include "testkit/tournament_fixture.h"
 
 namespace vk::testing {
 namespace {

@@ -1,9 +1,9 @@
 // The printed pairings list, compared whole with hand-checked listings.
 #include <gtest/gtest.h>
 
-#include "testkit/tournament_fixture.h"
 #include "results/results_entries.h"
 #include "testkit/test_session.h"
+#include "testkit/tournament_fixture.h"
 
 namespace vk::testing {
 namespace {

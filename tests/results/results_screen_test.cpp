@@ -3,9 +3,9 @@
 
 #include <cstring>
 
-#include "testkit/tournament_fixture.h"
 #include "results/results_entries.h"
 #include "testkit/test_session.h"
+#include "testkit/tournament_fixture.h"
 
 namespace vk::testing {
 namespace {

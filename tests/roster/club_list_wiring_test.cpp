@@ -4,10 +4,10 @@
 
 #include <string>
 
+#include "model/ranks.h"
+#include "roster/roster_entries.h"
 #include "testkit/file_fixtures.h"
 #include "testkit/test_session.h"
-#include "roster/roster_entries.h"
-#include "model/ranks.h"
 
 namespace vk::roster {
 namespace {

@@ -5,8 +5,8 @@
 #include <fstream>
 #include <string>
 
-#include "platform/file_system.h"
 #include "files/preregistration.h"
+#include "platform/file_system.h"
 #include "roster/roster_entries.h"
 #include "testkit/test_session.h"
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "model/ranks.h"
 #include "roster/roster_entries.h"
 #include "roster/roster_list.h"
-#include "model/ranks.h"
 #include "testkit/test_session.h"
 
 namespace vk {

@@ -3,9 +3,9 @@
 
 #include <string>
 
+#include "model/ranks.h"
 #include "roster/roster_entries.h"
 #include "roster/roster_list.h"
-#include "model/ranks.h"
 #include "testkit/test_session.h"
 
 namespace vk::roster {

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "roster/roster_entries.h"
 #include "model/ranks.h"
+#include "roster/roster_entries.h"
 #include "testkit/test_session.h"
 
 namespace vk::roster {

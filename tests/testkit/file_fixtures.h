@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/file_system.h"
 #include "model/tournament.h"
+#include "platform/file_system.h"
 #include "testkit/scratch.h"
 
 namespace vk::testing {

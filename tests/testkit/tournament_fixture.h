@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "output/report_file.h"
 #include "model/tournament.h"
+#include "output/report_file.h"
 #include "testkit/test_session.h"
 
 namespace vk::testing {
