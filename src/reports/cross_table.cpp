@@ -1,13 +1,14 @@
 #include "reports/cross_table.h"
 
 #include "model/ranks.h"
+#include "model/standings_table.h"
 #include "reports/listing_text.h"
 #include "reports/tie_breaks.h"
 
 namespace vk::reports {
 
 namespace {
-Table1<std::int16_t, kMaxPlayers> crossTableOrder{};
+Table1<std::int16_t, kMaxPlayers> listingOrder{};
 }
 
 void prepareCrossTable(Session& s) {
@@ -16,18 +17,11 @@ void prepareCrossTable(Session& s) {
     sortRosterByRating(t);
     rebuildAlphabeticalIndex(t);
   }
-  if (s.opt().crossTableSort == 2) sortStandingsByScore(t);
-  for (int i = 1; i <= t.playerCount; ++i) {
-    std::size_t k = std::size_t(i);
-    switch (s.opt().crossTableSort) {
-      case 1: crossTableOrder[k] = t.alphabeticalIndex[k]; break;
-      case 2: crossTableOrder[k] = t.standingsOrder[k]; break;
-      default: crossTableOrder[k] = std::int16_t(i); break;
-    }
-  }
+  std::vector<int> order = crossTableOrder(t, s.opt().crossTableSort);
+  for (std::size_t k = 0; k < order.size(); ++k) listingOrder[k + 1] = std::int16_t(order[k]);
 }
 
-int crossTablePlayer(int position) { return crossTableOrder[std::size_t(position)]; }
+int crossTablePlayer(int position) { return listingOrder[std::size_t(position)]; }
 
 std::string crossPairingCell(const Tournament& t, int rank, int round) {
   const RoundEntry& e = t.at(rank).round(round);

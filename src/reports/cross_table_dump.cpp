@@ -1,5 +1,6 @@
 // Shift-F7: the cross table dumped, boxed with line characters when
 // `crossTableLines` is on.
+#include "model/standings_table.h"
 #include "output/destination.h"
 #include "reports/cross_table.h"
 #include "reports/listing_text.h"
@@ -42,7 +43,7 @@ void dumpPlayer(Session& s, output::Listing& listing, int rank, bool last) {
   for (int r = 1; r <= t.roundsCompleted; ++r) two += crossScoreCell(t, rank, r);
   if (t.roundsPaired > t.roundsCompleted) two += "      ";
   two += side;
-  if (t.roundsCompleted > 0) two += halfPoints(t.at(rank).cumulative[std::size_t(t.roundsCompleted)], 4);
+  if (t.roundsCompleted > 0) two += halfPoints(standingsScore(t, rank), 4);
   listing.line(two);
   int width = 6 * t.roundsPaired + 26;
   if (boxed && last) {

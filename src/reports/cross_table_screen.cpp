@@ -1,4 +1,5 @@
 // F7: the cross table on the screen, 11 players to a page.
+#include "model/standings_table.h"
 #include "reports/cross_table.h"
 #include "reports/listing_pager.h"
 #include "reports/listing_text.h"
@@ -46,7 +47,7 @@ struct CrossTableScreen {
     for (int r = firstRound(); r <= lastRound(t.roundsCompleted); ++r, ++written) text += crossScoreCell(t, rank, r);
     if (t.roundsCompleted > 0) {
       text += run(6 * (7 - written), ' ') + "    ";
-      text += halfPoints(t.at(rank).cumulative[std::size_t(t.roundsCompleted)], 3);
+      text += halfPoints(standingsScore(t, rank), 3);
     }
     return text;
   }

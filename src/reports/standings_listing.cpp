@@ -41,8 +41,10 @@ std::string standingsRoundCell(Session& s, int rank, int round) {
 }
 
 std::string tieBreakText(Session& s, int rank, int width) {
-  long value = s.t().tieBreakValue[std::size_t(rank)];
-  char method = s.reports.tieBreakMethod;
+  return tieBreakText(s.t().tieBreakValue[std::size_t(rank)], s.reports.tieBreakMethod, width);
+}
+
+std::string tieBreakText(long value, char method, int width) {
   if (method == 'A' || method == 'P') return number(roundHalfAwayFromZero(double(value) / 2.0), width);
   return halfPoints(value, width);
 }
@@ -53,6 +55,7 @@ namespace {
 
 struct StandingsScreen {
   Session& s;
+  std::vector<StandingsRow> rows;
   bool secondHalf = false;
 
   int firstRound() const { return secondHalf ? 8 : 1; }
@@ -81,15 +84,16 @@ struct StandingsScreen {
 
   std::string line(int position) {
     const Tournament& t = s.t();
-    int rank = playerAt(t, position);
+    const StandingsRow& row = rows[std::size_t(position - 1)];
+    int rank = row.rank;
     std::string text = standingsLineStart(s, position);
     if (t.roundsCompleted == 0) return text;
     int last = lastRound();
     for (int r = firstRound(); r <= last; ++r) text += standingsRoundCell(s, rank, r);
     if (last >= firstRound()) text.pop_back();  // the step back after the last cell
     text += run(6 * ((14 - std::max(last, firstRound() - 1)) % 7), ' ');
-    text += halfPoints(t.at(rank).cumulative[std::size_t(t.roundsCompleted)], 4);
-    if (s.reports.tieBreaksShown) text += tieBreakText(s, rank, 6);
+    text += halfPoints(row.score, 4);
+    if (s.reports.tieBreaksShown) text += tieBreakText(row.tieBreak, s.reports.tieBreakMethod, 6);
     return text;
   }
 
@@ -113,7 +117,7 @@ void showStandings(Session& s) {
     return;
   }
   Console& con = s.con();
-  StandingsScreen view{s};
+  StandingsScreen view{s, standingsTable(s.t())};
   view.drawHeader();
   view.drawHelpRow();
   runHalvesPager(s, view, s.t().playerCount, kLinesPerPage, s.t().roundsCompleted > 7);
@@ -141,14 +145,13 @@ void dumpHeading(Session& s, output::Listing& listing, output::ReportFile& out) 
   listing.lineCounter = 9;
 }
 
-std::string dumpLine(Session& s, int position) {
+std::string dumpLine(Session& s, const StandingsRow& row) {
   const Tournament& t = s.t();
-  int rank = playerAt(t, position);
-  std::string text = standingsLineStart(s, position);
-  for (int r = 1; r <= t.roundsCompleted; ++r) text += standingsRoundCell(s, rank, r);
+  std::string text = standingsLineStart(s, row.position);
+  for (int r = 1; r <= t.roundsCompleted; ++r) text += standingsRoundCell(s, row.rank, r);
   if (t.roundsCompleted > 0) {
-    text += halfPoints(t.at(rank).cumulative[std::size_t(t.roundsCompleted)], 4);
-    if (s.reports.tieBreaksShown) text += " " + tieBreakText(s, rank, 4);
+    text += halfPoints(row.score, 4);
+    if (s.reports.tieBreaksShown) text += " " + tieBreakText(row.tieBreak, s.reports.tieBreakMethod, 4);
   }
   return text;
 }
@@ -166,13 +169,14 @@ void dumpStandings(Session& s, output::ReportFile& out) {
   output::showDumpingBanner(s);
   output::Listing listing(s, out);
   dumpHeading(s, listing, out);
-  for (int i = 1; i <= t.playerCount; ++i) {
+  std::vector<StandingsRow> rows = standingsTable(t);
+  for (const StandingsRow& row : rows) {
     if (listing.aborted()) {
       out.close();
       return;
     }
     listing.ejectIfFull();
-    listing.line(dumpLine(s, i));
+    listing.line(dumpLine(s, row));
     if (s.opt().extraSpacing) listing.line();
   }
   s.messageLine = "Finished dumping.";

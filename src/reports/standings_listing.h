@@ -3,6 +3,7 @@
 // to `roundsCompleted`, on the screen or dumped.
 #include <string>
 
+#include "model/standings_table.h"
 #include "output/report_file.h"
 #include "session/session.h"
 
@@ -15,6 +16,7 @@ std::string standingsLineStart(Session& s, int position);
 std::string standingsRoundCell(Session& s, int rank, int round);
 // The tie-break value as the listings print it (A and P without decimals).
 std::string tieBreakText(Session& s, int rank, int width);
+std::string tieBreakText(long value, char method, int width);
 
 // The standings options prompt of team tournaments; true when cancelled.
 bool chooseStandingsKind(Session& s);

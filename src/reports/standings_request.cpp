@@ -1,5 +1,6 @@
 // F9 and Shift-F9: the standings request, from the kind of standings to the
 // listing.
+#include "model/standings_table.h"
 #include "output/destination.h"
 #include "reports/reports_entries.h"
 #include "reports/standings_listing.h"
@@ -99,9 +100,7 @@ void standingsRequest(Session& s, output::ReportFile* out) {
     return;
   }
   showCalculating(s);
-  computeTieBreaks(s);
-  if (s.reports.sortByTeam) sortStandingsByTeam(t);
-  else sortStandingsByScore(t);
+  rankStandings(t, s.reports.tieBreakMethod, s.reports.sortByTeam);
   s.con().setRegion(regions::fullScreen);
   clearPrompt(s.con());
   if (out) dumpStandings(s, *out);

@@ -1,7 +1,5 @@
 #include "reports/team_standings.h"
 
-#include <utility>
-
 #include "output/destination.h"
 #include "reports/listing_pager.h"
 #include "reports/listing_text.h"
@@ -12,36 +10,9 @@ namespace vk::reports {
 
 using namespace screen;
 
-std::vector<TeamEntry> buildTeamTable(Session& s) {
-  Tournament& t = s.t();
-  sortStandingsByTeam(t);
-  std::vector<TeamEntry> teams;
-  int limit = s.reports.playersPerTeam;
-  int i = 1;
-  auto codeAt = [&](int position) { return t.at(t.standingsOrder[std::size_t(position)]).teamCode.str(); };
-  while (i <= t.playerCount) {
-    TeamEntry entry;
-    entry.teamCode = codeAt(i);
-    for (int counted = 0; counted < limit && i <= t.playerCount && codeAt(i) == entry.teamCode; ++counted, ++i)
-      entry.total += t.at(t.standingsOrder[std::size_t(i)]).score;
-    while (i <= t.playerCount && codeAt(i) == entry.teamCode) ++i;
-    teams.push_back(std::move(entry));
-  }
-  sortTeams(t, teams);
-  return teams;
-}
+std::vector<TeamEntry> buildTeamTable(Session& s) { return teamTotals(s.t(), s.reports.playersPerTeam); }
 
-void sortTeams(const Tournament& t, std::vector<TeamEntry>& teams) {
-  if (t.roundsCompleted == 0) return;
-  auto outOfOrder = [](const TeamEntry& a, const TeamEntry& b) {
-    return a.total < b.total || (a.total == b.total && a.teamCode > b.teamCode);
-  };
-  int n = int(teams.size());
-  for (int gap = n / 2; gap > 0; gap /= 2)
-    for (int k = gap + 1; k <= n; ++k)
-      for (int j = k - gap; j > 0 && outOfOrder(teams[std::size_t(j - 1)], teams[std::size_t(j + gap - 1)]); j -= gap)
-        std::swap(teams[std::size_t(j - 1)], teams[std::size_t(j + gap - 1)]);
-}
+void sortTeams(const Tournament& t, std::vector<TeamEntry>& teams) { sortTeamTotals(t, teams); }
 
 std::string teamRow(const std::vector<TeamEntry>& teams, int place) {
   const TeamEntry& e = teams[std::size_t(place - 1)];

@@ -1,20 +1,17 @@
 #pragma once
 // Team totals: the scores of each team's best players, at most
 // `playersPerTeam` of them, listed by total.
-#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "model/standings_table.h"
 #include "output/report_file.h"
 #include "session/session.h"
 
 namespace vk::reports {
 
-struct TeamEntry {
-  std::string teamCode;
-  // Half-points. Wide enough for any team: 1000 players x 56 half-points.
-  std::int32_t total = 0;
-};
+// The totals are worked out in the model, where the web pages take them too.
+using TeamEntry = TeamTotal;
 
 // One row per run of equal codes in team order. A row per player at most,
 // so the table never has to drop a team.

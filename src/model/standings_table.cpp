@@ -1,0 +1,97 @@
+#include "model/standings_table.h"
+
+#include <utility>
+
+#include "model/standings.h"
+
+namespace vk {
+
+int standingsScore(const Tournament& t, int rank) {
+  return t.roundsCompleted > 0 ? t.at(rank).cumulative[std::size_t(t.roundsCompleted)] : 0;
+}
+
+std::vector<StandingsRow> standingsTable(const Tournament& t) {
+  std::vector<StandingsRow> rows;
+  rows.reserve(std::size_t(t.playerCount));
+  for (int i = 1; i <= t.playerCount; ++i) {
+    StandingsRow row;
+    row.position = i;
+    row.rank = t.standingsOrder[std::size_t(i)];
+    row.score = standingsScore(t, row.rank);
+    row.tieBreak = t.tieBreakValue[std::size_t(row.rank)];
+    rows.push_back(row);
+  }
+  // A run of neighbours equal in both keys shares its places.
+  for (std::size_t first = 0; first < rows.size();) {
+    std::size_t last = first;
+    while (last + 1 < rows.size() && rows[last + 1].score == rows[first].score &&
+           rows[last + 1].tieBreak == rows[first].tieBreak)
+      ++last;
+    for (std::size_t k = first; k <= last; ++k) {
+      rows[k].place = rows[first].position;
+      rows[k].lastPlace = rows[last].position;
+    }
+    first = last + 1;
+  }
+  return rows;
+}
+
+std::vector<StandingsRow> rankStandings(Tournament& t, char method, bool byTeam) {
+  computeTieBreaks(t, method);
+  if (byTeam) sortStandingsByTeam(t);
+  else sortStandingsByScore(t);
+  return standingsTable(t);
+}
+
+std::vector<TeamTotal> teamTotals(Tournament& t, int playersPerTeam) {
+  sortStandingsByTeam(t);
+  std::vector<TeamTotal> teams;
+  int i = 1;
+  auto codeAt = [&](int position) { return t.at(t.standingsOrder[std::size_t(position)]).teamCode.str(); };
+  while (i <= t.playerCount) {
+    TeamTotal entry;
+    entry.teamCode = codeAt(i);
+    for (int counted = 0; counted < playersPerTeam && i <= t.playerCount && codeAt(i) == entry.teamCode; ++counted, ++i)
+      entry.total += t.at(t.standingsOrder[std::size_t(i)]).score;
+    while (i <= t.playerCount && codeAt(i) == entry.teamCode) ++i;
+    teams.push_back(std::move(entry));
+  }
+  sortTeamTotals(t, teams);
+  return teams;
+}
+
+void sortTeamTotals(const Tournament& t, std::vector<TeamTotal>& teams) {
+  if (t.roundsCompleted == 0) return;
+  auto outOfOrder = [](const TeamTotal& a, const TeamTotal& b) {
+    return a.total < b.total || (a.total == b.total && a.teamCode > b.teamCode);
+  };
+  int n = int(teams.size());
+  for (int gap = n / 2; gap > 0; gap /= 2)
+    for (int k = gap + 1; k <= n; ++k)
+      for (int j = k - gap; j > 0 && outOfOrder(teams[std::size_t(j - 1)], teams[std::size_t(j + gap - 1)]); j -= gap)
+        std::swap(teams[std::size_t(j - 1)], teams[std::size_t(j + gap - 1)]);
+}
+
+bool hasTeamCodes(const Tournament& t) {
+  for (int i = 1; i <= t.playerCount; ++i)
+    for (char c : t.at(i).teamCode.view())
+      if (c != ' ') return true;
+  return false;
+}
+
+std::vector<int> crossTableOrder(Tournament& t, int sort) {
+  if (sort == 2) sortStandingsByScore(t);
+  std::vector<int> order;
+  order.reserve(std::size_t(t.playerCount));
+  for (int i = 1; i <= t.playerCount; ++i) {
+    std::size_t k = std::size_t(i);
+    switch (sort) {
+      case 1: order.push_back(t.alphabeticalIndex[k]); break;
+      case 2: order.push_back(t.standingsOrder[k]); break;
+      default: order.push_back(i); break;
+    }
+  }
+  return order;
+}
+
+}  // namespace vk
