@@ -11,6 +11,7 @@ declare -A allowed=(
   [screen]="screen model platform"
   [files]="files model platform"
   [pairing]="pairing model"
+  [web]="web model platform"
   [session]="session screen model platform"
   [output]="output session screen model platform"
   [reports]="reports output session screen model platform"
@@ -18,8 +19,9 @@ declare -A allowed=(
   [pairing_run]="pairing_run pairing roster session screen model platform"
   [results]="results output session screen model platform"
   [file_dialogs]="file_dialogs files session screen model platform"
+  [web_dialogs]="web_dialogs web session screen model platform"
   [options]="options files reports output session screen model platform"
-  [program]="program file_dialogs options results pairing_run roster reports output files pairing session screen model platform"
+  [program]="program web_dialogs web file_dialogs options results pairing_run roster reports output files pairing session screen model platform"
 )
 
 status=0

@@ -1,5 +1,6 @@
 #include "model/standings_table.h"
 
+#include <cstdio>
 #include <utility>
 
 #include "model/standings.h"
@@ -34,6 +35,17 @@ std::vector<StandingsRow> standingsTable(const Tournament& t) {
     first = last + 1;
   }
   return rows;
+}
+
+std::string pointsText(long halves) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.1f", double(halves) / 2.0);
+  return buf;
+}
+
+std::string tieBreakFigure(long value, char method) {
+  if (method == 'A' || method == 'P') return std::to_string(roundHalfAwayFromZero(double(value) / 2.0));
+  return pointsText(value);
 }
 
 std::vector<StandingsRow> rankStandings(Tournament& t, char method, bool byTeam) {

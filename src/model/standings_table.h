@@ -27,6 +27,12 @@ int standingsScore(const Tournament& t, int rank);
 // Rows 1..playerCount in the order standingsOrder holds now.
 std::vector<StandingsRow> standingsTable(const Tournament& t);
 
+// Half-points as points with one decimal ("3.5"), no padding.
+std::string pointsText(long halves);
+// A tie-break value as every output prints it: half-points as points, A and
+// P rounded to whole points, the others with one decimal.
+std::string tieBreakFigure(long value, char method);
+
 // What a standings request does before it lists: the tie-breaks by
 // `method`, then the order by team or by score. Returns the rows.
 std::vector<StandingsRow> rankStandings(Tournament& t, char method, bool byTeam);

@@ -9,7 +9,9 @@
 #include <string>
 
 #include "file_dialogs/files_entries.h"
+#include "files/file_names.h"
 #include "files/rescue.h"
+#include "files/tournament_file.h"
 #include "options/profile_dialogs.h"
 #include "platform/file_system.h"
 #include "platform/printer.h"
@@ -18,6 +20,9 @@
 #include "platform/terminal.h"
 #include "program/main_menu.h"
 #include "session/session.h"
+#include "web/site.h"
+#include "web/site_writer.h"
+#include "web_dialogs/publish_web_pages.h"
 
 namespace vk {
 
@@ -28,6 +33,7 @@ constexpr const char* kVersion = "Veskarot 6.0";
 void printUsage() {
   std::printf(
       "Usage: veskarot [--keys FILE [--screen-out FILE] [--seed N]] [--cp437] [--help] [--version]\n"
+      "       veskarot --publish TOURNAMENT.reg FOLDER\n"
       "\n"
       "A tournament director for chess tournaments under the Swiss system.\n"
       "Without options it runs in the terminal (at least 80 x 25).\n"
@@ -36,6 +42,9 @@ void printUsage() {
       "  --screen-out FILE  with --keys: write the final screen (and every <snap>) to FILE\n"
       "  --seed N           seed the random generator (the first-round coin toss)\n"
       "  --cp437            write text files in code page 437 instead of UTF-8\n"
+      "  --publish TOURNAMENT.reg FOLDER\n"
+      "                     write the players' web pages of the tournament to FOLDER\n"
+      "                     (created when missing) and end, without a terminal\n"
       "  --help             show this text\n"
       "  --version          show the version\n"
       "\n"
@@ -143,11 +152,41 @@ int runSession(Session& s, const Arguments& a) {
   return 0;
 }
 
+// --publish: the web pages of a tournament file, without a terminal. The
+// standings follow the score, then the rating, as no tie-break was chosen.
+int publishFromCommandLine(const std::string& tournamentFile, const std::string& folder) {
+  std::optional<std::string> bytes = platform::readWholeFile(tournamentFile);
+  auto t = std::make_unique<Tournament>();
+  resetTournamentData(*t, 0);
+  if (!bytes || files::decodeTournament(*bytes, *t) != files::ReadOutcome::Ok) {
+    std::fprintf(stderr, "veskarot: cannot read the tournament file %s\n", tournamentFile.c_str());
+    return 1;
+  }
+  files::splitFileName(*t, tournamentFile);
+  web::SiteSettings settings;
+  settings.writtenOn = web::writingDate();
+  web::WriteResult written = web::writeSite(folder, web::buildSite(*t, settings));
+  if (written.outcome != web::WriteOutcome::Ok) {
+    const char* what = written.outcome == web::WriteOutcome::FolderFailed ? "cannot create the folder" : "cannot write";
+    std::fprintf(stderr, "veskarot: %s %s\n", what, written.file.c_str());
+    return 1;
+  }
+  std::fprintf(stderr, "veskarot: web pages written to %s\n", folder.c_str());
+  return 0;
+}
+
 std::uint32_t seedFor(const Arguments& a) { return a.haveSeed ? a.seed : std::random_device{}(); }
 
 }  // namespace
 
 int runProgram(int argc, char** argv) {
+  if (argc >= 2 && std::strcmp(argv[1], "--publish") == 0) {
+    if (argc != 4) {
+      std::fprintf(stderr, "veskarot: --publish needs TOURNAMENT.reg FOLDER\n");
+      return 2;
+    }
+    return publishFromCommandLine(argv[2], argv[3]);
+  }
   Arguments a;
   if (int rc = parseArguments(argc, argv, a); rc >= 0) return rc;
   platform::installTerminationHandlers();

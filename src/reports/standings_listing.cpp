@@ -45,8 +45,8 @@ std::string tieBreakText(Session& s, int rank, int width) {
 }
 
 std::string tieBreakText(long value, char method, int width) {
-  if (method == 'A' || method == 'P') return number(roundHalfAwayFromZero(double(value) / 2.0), width);
-  return halfPoints(value, width);
+  std::string figure = tieBreakFigure(value, method);
+  return run(width - int(figure.size()), ' ') + figure;
 }
 
 // ---- The screen listing -------------------------------------------------

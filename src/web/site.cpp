@@ -1,0 +1,245 @@
+// The index, the standings, the cross table, the team standings and the
+// stylesheet, and the site that holds them.
+#include "web/site.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/standings.h"
+#include "model/standings_table.h"
+#include "web/html_text.h"
+#include "web/page_parts.h"
+
+namespace vk::web {
+
+const char* const kGeneratorMark = "<meta name=\"generator\" content=\"Veskarot\">";
+
+namespace {
+
+constexpr const char* kStandingsPage = "standings.html";
+constexpr const char* kCrossTablePage = "crosstable.html";
+constexpr const char* kTeamsPage = "teams.html";
+
+// The tie-break methods that give a value of their own, in menu order (N is
+// the rating, which has its own column).
+struct Method {
+  char letter;
+  const char* shortName;
+  const char* name;
+};
+constexpr Method kMethods[] = {
+    {'H', "Hark", "Harkness/Median"},
+    {'M', "MMed", "Modified median"},
+    {'S', "Solk", "Solkoff"},
+    {'C', "Cum", "Cumulative scores"},
+    {'A', "AvgO", "Average opposition"},
+    {'P', "Perf", "Performance ratings of opposition"},
+    {'O', "OCum", "Opposition cumulative scores"},
+};
+
+const char* methodName(char letter) {
+  for (const Method& m : kMethods)
+    if (m.letter == letter) return m.name;
+  return "score, then rating";
+}
+
+std::string placeText(const StandingsRow& row) {
+  if (row.lastPlace == row.place) return std::to_string(row.place);
+  return std::to_string(row.place) + "-" + std::to_string(row.lastPlace);
+}
+
+std::string standingsPage(const Tournament& original, const SiteSettings& settings) {
+  auto t = std::make_unique<Tournament>(original);
+  // Every method's values first; the chosen one last, for the order.
+  std::vector<std::vector<int>> values;
+  for (const Method& m : kMethods) {
+    computeTieBreaks(*t, m.letter);
+    values.emplace_back(t->tieBreakValue.begin(), t->tieBreakValue.end());
+  }
+  std::vector<StandingsRow> rows = rankStandings(*t, settings.tieBreakMethod, false);
+
+  std::string page = pageStart(*t, "Standings");
+  page += t->roundsCompleted > 0 ? "<p>After round " + std::to_string(t->roundsCompleted) + "</p>\n"
+                                 : "<p>No round is complete yet.</p>\n";
+  page += "<p>Ordered by score, then " + std::string(methodName(settings.tieBreakMethod)) + ".</p>\n";
+  page += "<div class=\"wide\"><table class=\"standings\">\n<thead><tr><th>Place</th><th>No.</th><th>Name</th>";
+  page += "<th>Rating</th><th class=\"club\">Club</th><th>Score</th>";
+  for (const Method& m : kMethods) {
+    std::string cls = m.letter == settings.tieBreakMethod ? " class=\"tb chosen\"" : " class=\"tb\"";
+    page += "<th" + cls + " title=\"" + m.name + "\">" + m.shortName + "</th>";
+  }
+  page += "</tr></thead>\n<tbody>\n";
+  for (const StandingsRow& row : rows) {
+    const PlayerRecord& p = t->at(row.rank);
+    page += "<tr>" + cell("place", placeText(row)) + cell("rank", std::to_string(row.rank)) +
+            cell("name", htmlText(p.name.view())) + cell("rating", ratingFigure(p)) +
+            cell("club", htmlText(p.club.view())) + cell("score", pointsText(row.score));
+    for (std::size_t m = 0; m < std::size(kMethods); ++m) {
+      char letter = kMethods[m].letter;
+      std::string cls = std::string("tb tb-") + letter + (letter == settings.tieBreakMethod ? " chosen" : "");
+      page += cell(cls.c_str(), tieBreakFigure(values[m][std::size_t(row.rank)], letter));
+    }
+    page += "</tr>\n";
+  }
+  page += "</tbody></table></div>\n";
+  return page + pageEnd(settings);
+}
+
+std::string crossCell(const Tournament& t, int rank, int r) {
+  const PlayerRecord& p = t.at(rank);
+  const RoundEntry& e = p.round(r);
+  std::string game;
+  if (e.resultCode == 'B' || e.resultCode == 'H') game = "bye";
+  else if (e.opponent == 0) game = "----";
+  else game = (t.doubleBlitz ? "" : e.colour == 1 ? "W" : e.colour == -1 ? "B" : "-") + std::to_string(e.opponent);
+  std::string text = "<span class=\"game\">" + game + "</span>";
+  if (r <= t.roundsCompleted) {
+    char code = e.resultCode;
+    std::string forfeit = code == 'F' || code == 'X' || code == 'Z' ? std::string(1, code) : "";
+    text += "<span class=\"after\">" + forfeit + pointsText(p.cumulative[std::size_t(r)]) + "</span>";
+  }
+  return cell("rd", text);
+}
+
+std::string crossTablePage(const Tournament& original, const SiteSettings& settings) {
+  auto t = std::make_unique<Tournament>(original);
+  std::vector<int> order = crossTableOrder(*t, settings.crossTableSort);
+  std::string page = pageStart(*t, "Cross table");
+  page += "<div class=\"wide\"><table class=\"cross\">\n<thead><tr><th>No.</th><th>Name</th><th>Rating</th>";
+  for (int r = 1; r <= t->roundsPaired; ++r) page += "<th>rd" + std::to_string(r) + "</th>";
+  page += "<th>Total</th></tr></thead>\n<tbody>\n";
+  for (int rank : order) {
+    const PlayerRecord& p = t->at(rank);
+    page += "<tr>" + cell("rank", std::to_string(rank)) + cell("name", htmlText(p.name.view())) +
+            cell("rating", ratingFigure(p));
+    for (int r = 1; r <= t->roundsPaired; ++r) page += crossCell(*t, rank, r);
+    page += cell("score", t->roundsCompleted > 0 ? pointsText(standingsScore(*t, rank)) : "") + "</tr>\n";
+  }
+  page += "</tbody></table></div>\n";
+  return page + pageEnd(settings);
+}
+
+std::string teamsPage(const Tournament& original, const SiteSettings& settings) {
+  auto t = std::make_unique<Tournament>(original);
+  std::vector<TeamTotal> teams = teamTotals(*t, settings.playersPerTeam);
+  std::string page = pageStart(*t, "Team standings");
+  if (settings.playersPerTeam < 600)
+    page += "<p>The best " + std::to_string(settings.playersPerTeam) + " of each team count.</p>\n";
+  page += "<table class=\"teams\">\n<thead><tr><th>Place</th><th>Team</th><th>Score</th></tr></thead>\n<tbody>\n";
+  int place = 0;
+  for (const TeamTotal& team : teams)
+    page += "<tr>" + cell("place", std::to_string(++place)) + cell("team", htmlText(team.teamCode)) +
+            cell("score", pointsText(team.total)) + "</tr>\n";
+  page += "</tbody></table>\n";
+  return page + pageEnd(settings);
+}
+
+std::string cycleState(const Tournament& t) {
+  if (t.roundsPaired == 0) return "No round is paired yet.";
+  std::string r = std::to_string(t.roundsPaired);
+  if (t.roundsCompleted >= t.roundsPaired) return "Round " + r + " is complete.";
+  return "Round " + r + " is paired; its results are not all in.";
+}
+
+std::string link(const std::string& target, const std::string& text) {
+  return "<li><a href=\"" + target + "\">" + text + "</a></li>\n";
+}
+
+std::string indexPage(const Tournament& t, const SiteSettings& settings) {
+  std::string page = pageStart(t, "Tournament");
+  page += "<dl class=\"facts\">\n";
+  if (!t.timeControls.view().empty())
+    page += "<dt>Time controls</dt><dd>" + htmlText(t.timeControls.view()) + "</dd>\n";
+  page += "<dt>Players</dt><dd>" + std::to_string(t.playerCount) + "</dd>\n";
+  page += "<dt>Rounds paired</dt><dd>" + std::to_string(t.roundsPaired) + "</dd>\n";
+  page += "<dt>Rounds complete</dt><dd>" + std::to_string(t.roundsCompleted) + "</dd>\n";
+  page += "<dt>State</dt><dd class=\"state\">" + cycleState(t) + "</dd>\n</dl>\n<ul class=\"pages\">\n";
+  if (t.roundsPaired > 0)
+    page += link(roundPageName(t.roundsPaired), "Pairings for round " + std::to_string(t.roundsPaired));
+  page += link(kStandingsPage, "Standings");
+  page += link(kCrossTablePage, "Cross table");
+  if (hasTeamCodes(t)) page += link(kTeamsPage, "Team standings");
+  for (int r = t.roundsPaired - 1; r >= 1; --r)
+    page += link(roundPageName(r), "Pairings for round " + std::to_string(r));
+  page += "</ul>\n";
+  return page + pageEnd(settings);
+}
+
+}  // namespace
+
+std::string siteTitle(const Tournament& t) {
+  return htmlText(t.title.view().empty() ? std::string_view(t.tournamentName) : t.title.view());
+}
+
+std::string pageStart(const Tournament& t, const std::string& heading) {
+  std::string title = siteTitle(t);
+  std::string page = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n";
+  page += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
+  page += std::string(kGeneratorMark) + "\n";
+  page += "<title>" + heading + " - " + title + "</title>\n";
+  page += "<link rel=\"stylesheet\" href=\"style.css\">\n</head>\n<body>\n";
+  page += "<header><h1>" + title + "</h1><h2>" + heading + "</h2></header>\n";
+  page += "<nav><a href=\"index.html\">Index</a>";
+  if (t.roundsPaired > 0) page += " <a href=\"" + roundPageName(t.roundsPaired) + "\">Pairings</a>";
+  page += std::string(" <a href=\"") + kStandingsPage + "\">Standings</a>";
+  page += std::string(" <a href=\"") + kCrossTablePage + "\">Cross table</a>";
+  if (hasTeamCodes(t)) page += std::string(" <a href=\"") + kTeamsPage + "\">Teams</a>";
+  return page + "</nav>\n<main>\n";
+}
+
+std::string pageEnd(const SiteSettings& settings) {
+  return "</main>\n<footer>Written " + escapeHtml(settings.writtenOn) + "</footer>\n</body>\n</html>\n";
+}
+
+std::string roundPageName(int round) { return "round" + std::to_string(round) + ".html"; }
+
+std::string ratingFigure(const PlayerRecord& p) {
+  return p.rating > 0 && !isEstimated(p.status) ? std::to_string(p.rating) : "unr.";
+}
+
+std::string cell(const char* cls, const std::string& text) {
+  return std::string("<td class=\"") + cls + "\">" + text + "</td>";
+}
+
+std::string styleSheet() {
+  return "/* Written by Veskarot. Readable from a 360-pixel phone up; printable. */\n"
+         "body { font-family: sans-serif; margin: 0 auto; padding: 0 0.5em; max-width: 60em; color: #111; "
+         "background: #fff; }\n"
+         "header h1 { font-size: 1.3em; margin: 0.5em 0 0; }\n"
+         "header h2 { font-size: 1.1em; margin: 0.2em 0 0.4em; font-weight: normal; }\n"
+         "nav { margin: 0.4em 0 0.8em; }\n"
+         "nav a { display: inline-block; margin: 0 0.8em 0.3em 0; padding: 0.2em 0; }\n"
+         ".wide { overflow-x: auto; }\n"
+         "table { border-collapse: collapse; }\n"
+         "th, td { padding: 0.25em 0.4em; border-bottom: 1px solid #ccc; text-align: left; vertical-align: top; }\n"
+         "th { background: #eee; }\n"
+         "td.score, td.tb, td.rating, td.place, td.rank, td.board { text-align: right; white-space: nowrap; }\n"
+         "td.result { text-align: center; white-space: nowrap; font-weight: bold; }\n"
+         ".chosen { background: #f3f0d8; }\n"
+         ".info { display: block; color: #555; font-size: 0.85em; }\n"
+         ".rank { color: #555; }\n"
+         "td.rd { white-space: nowrap; font-size: 0.9em; }\n"
+         "td.rd .after { display: block; color: #555; }\n"
+         "dl.facts dt { font-weight: bold; float: left; clear: left; width: 9em; }\n"
+         "dl.facts dd { margin: 0 0 0.3em 9em; }\n"
+         "footer { margin: 1em 0; color: #555; font-size: 0.85em; }\n"
+         "@media (max-width: 480px) { body { font-size: 15px; } th, td { padding: 0.2em 0.25em; } "
+         ".club, .tb:not(.chosen) { display: none; } }\n"
+         "@media print { nav { display: none; } a { color: inherit; text-decoration: none; } "
+         "thead { display: table-header-group; } tr { break-inside: avoid; page-break-inside: avoid; } "
+         ".wide { overflow: visible; } .club, .tb { display: table-cell; } }\n";
+}
+
+std::vector<Page> buildSite(const Tournament& t, const SiteSettings& settings) {
+  std::vector<Page> pages;
+  pages.push_back({"index.html", indexPage(t, settings)});
+  for (int r = t.roundsPaired; r >= 1; --r) pages.push_back({roundPageName(r), roundPage(t, settings, r)});
+  pages.push_back({kStandingsPage, standingsPage(t, settings)});
+  pages.push_back({kCrossTablePage, crossTablePage(t, settings)});
+  if (hasTeamCodes(t)) pages.push_back({kTeamsPage, teamsPage(t, settings)});
+  pages.push_back({"style.css", styleSheet()});
+  return pages;
+}
+
+}  // namespace vk::web

@@ -1,0 +1,32 @@
+#include "web/site_writer.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "platform/file_system.h"
+
+namespace vk::web {
+
+std::string proposedFolder(const Tournament& t) {
+  if (!t.fileStem.empty()) return t.fileStem;
+  return t.tournamentName.empty() ? "pages" : t.tournamentName;
+}
+
+bool holdsOurPages(const std::string& folder) {
+  std::optional<std::string> index = platform::readFileStart(folder + "/index.html", 1024);
+  return index && index->find(kGeneratorMark) != std::string::npos;
+}
+
+WriteResult writeSite(const std::string& folder, const std::vector<Page>& pages) {
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error || !std::filesystem::is_directory(folder, error)) return {WriteOutcome::FolderFailed, folder};
+  for (const Page& page : pages) {
+    std::string name = folder + "/" + page.fileName;
+    if (platform::writeFileAtomically(name, page.bytes) != platform::WriteResult::Ok)
+      return {WriteOutcome::WriteFailed, name};
+  }
+  return {};
+}
+
+}  // namespace vk::web

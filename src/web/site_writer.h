@@ -1,0 +1,27 @@
+#pragma once
+// Putting the pages in a folder: the folder proposed for a tournament,
+// whether a folder already holds pages of this program, and the writing.
+#include <string>
+#include <vector>
+
+#include "model/tournament.h"
+#include "web/site.h"
+
+namespace vk::web {
+
+// The tournament's name beside the tournament file ("club" for "games/club.reg").
+std::string proposedFolder(const Tournament& t);
+
+// True when the folder's index.html was written by this program.
+bool holdsOurPages(const std::string& folder);
+
+enum class WriteOutcome { Ok, FolderFailed, WriteFailed };
+struct WriteResult {
+  WriteOutcome outcome = WriteOutcome::Ok;
+  std::string file;  // the file or folder that failed
+};
+// Creates the folder when it is missing and writes every page; each page
+// goes in place only when it is complete.
+WriteResult writeSite(const std::string& folder, const std::vector<Page>& pages);
+
+}  // namespace vk::web

@@ -1,0 +1,119 @@
+// The web pages of one small hand-checked tournament compared whole, the
+// shared places of the standings, and the escaping of hostile text.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "model/standings_table.h"
+#include "web/html_text.h"
+#include "web/site.h"
+#include "web/web_fixture.h"
+
+namespace vk::testing {
+namespace {
+
+std::map<std::string, std::string> pagesOf(const Tournament& t, char method = 'N') {
+  web::SiteSettings settings;
+  settings.tieBreakMethod = method;
+  settings.writtenOn = "2024-05-01 18:30";
+  std::map<std::string, std::string> pages;
+  for (const web::Page& p : web::buildSite(t, settings)) pages[p.fileName] = p.bytes;
+  return pages;
+}
+
+TEST(WebPages, GoldenSiteOfASmallTournament) {
+  auto t = emptyTournament();
+  webEvent(*t);
+  auto pages = pagesOf(*t, 'S');
+  std::vector<std::string> expected = {"index.html",      "round1.html",     "round2.html", "round3.html",
+                                       "round4.html",     "standings.html",  "crosstable.html",
+                                       "teams.html",      "style.css"};
+  ASSERT_EQ(pages.size(), expected.size());
+  for (const std::string& name : expected) {
+    ASSERT_TRUE(pages.count(name)) << name;
+    expectListing(pages[name], "web", name);
+  }
+}
+
+TEST(WebPages, WritingLeavesTheTournamentAsItWas) {
+  auto t = emptyTournament();
+  webEvent(*t);
+  t->tieBreakValue[1] = 77;
+  auto before = std::make_unique<Tournament>(*t);
+  pagesOf(*t, 'H');
+  EXPECT_EQ(t->tieBreakValue, before->tieBreakValue);
+  EXPECT_EQ(t->standingsOrder, before->standingsOrder);
+}
+
+TEST(WebPages, NoTeamPageWithoutTeamCodesAndNoRoundPageBeforePairing) {
+  auto t = emptyTournament();
+  addPlayer(*t, "Anna Adler", 2000);
+  addPlayer(*t, "Boris Brandt", 1900);
+  auto pages = pagesOf(*t);
+  EXPECT_EQ(pages.count("teams.html"), 0u);
+  EXPECT_EQ(pages.count("round1.html"), 0u);
+  EXPECT_NE(pages["index.html"].find("No round is paired yet."), std::string::npos);
+  EXPECT_NE(pages["standings.html"].find("No round is complete yet."), std::string::npos);
+}
+
+TEST(StandingsTable, EqualScoreAndTieBreakShareTheirPlaces) {
+  auto t = emptyTournament();
+  addPlayer(*t, "Anna Adler", 2000);
+  addPlayer(*t, "Boris Brandt", 1900);
+  addPlayer(*t, "Clara Costa", 1900);
+  addPlayer(*t, "Dmitri Dorn", 1700);
+  playRound(*t, {{1, 4, 'W'}, {2, 3, 'D'}});
+  // N: equal score and equal rating share; S: all four met one opponent each.
+  struct Case {
+    char method;
+    std::vector<std::pair<int, int>> places;  // place, lastPlace by position
+  } cases[] = {
+      {'N', {{1, 1}, {2, 3}, {2, 3}, {4, 4}}},
+      {'S', {{1, 1}, {2, 3}, {2, 3}, {4, 4}}},
+  };
+  for (const Case& c : cases) {
+    std::vector<StandingsRow> rows = rankStandings(*t, c.method, false);
+    ASSERT_EQ(rows.size(), 4u);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      EXPECT_EQ(rows[i].place, c.places[i].first) << c.method << " position " << i + 1;
+      EXPECT_EQ(rows[i].lastPlace, c.places[i].second) << c.method << " position " << i + 1;
+    }
+    EXPECT_EQ(rows[0].rank, 1);
+    EXPECT_EQ(rows[0].score, 2);
+  }
+}
+
+TEST(HtmlText, HostileTextShowsAsTypedAndInjectsNothing) {
+  struct Case {
+    const char* cp437;
+    const char* html;
+  } cases[] = {
+      {"<b>&\"x'", "&lt;b&gt;&amp;&quot;x&#39;"},
+      {"<script>alert(1)</script>", "&lt;script&gt;alert(1)&lt;/script&gt;"},
+      {"a\" onmouseover=\"x", "a&quot; onmouseover=&quot;x"},
+      {"&amp;", "&amp;amp;"},
+      {"M\x81ller \xAB", "M\xC3\xBCller \xC2\xBD"},  // u-umlaut and one half to UTF-8
+      {"tab\there", "tab\xE2\x97\x8Bhere"},          // a control byte becomes its glyph, never raw
+  };
+  for (const Case& c : cases) EXPECT_EQ(web::htmlText(c.cp437), c.html) << c.cp437;
+}
+
+TEST(HtmlText, HostileNamesOnEveryPage) {
+  auto t = emptyTournament();
+  webEvent(*t);
+  t->at(1).name = "<b>&\"x'";
+  t->at(2).club = "</td><script>";
+  t->at(3).teamCode = "<i>";
+  t->title = "<h1>Open";
+  for (const auto& [name, bytes] : pagesOf(*t)) {
+    EXPECT_EQ(bytes.find("<b>"), std::string::npos) << name;
+    EXPECT_EQ(bytes.find("<script>"), std::string::npos) << name;
+    EXPECT_EQ(bytes.find("<i>"), std::string::npos) << name;
+    EXPECT_EQ(bytes.find("<h1>Open"), std::string::npos) << name;
+  }
+  EXPECT_NE(pagesOf(*t)["standings.html"].find("&lt;b&gt;&amp;&quot;x&#39;"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vk::testing

@@ -1,0 +1,34 @@
+#pragma once
+// The small tournament the page tests share: five players, a bye every
+// round, a forfeit, three rounds complete and round 4 paired with one
+// result in.
+#include "testkit/tournament_fixture.h"
+
+namespace vk::testing {
+
+inline void webEvent(Tournament& t) {
+  addPlayer(t, "Anna Adler", 2000);
+  addPlayer(t, "Boris Brandt", 1900);
+  addPlayer(t, "Clara Costa", 1800, 10);
+  addPlayer(t, "Dmitri Dorn", 1700);
+  addPlayer(t, "Zo\x82 Zeller", 0);  // code page 437 e-acute
+  t.title = "Club Championship";
+  t.timeControls = "40/2h, 20/1h";
+  t.tournamentName = "CLUB";
+  t.fileStem = "CLUB";
+  t.at(1).club = "Rooks & Knights";
+  t.at(2).club = "Rooks & Knights";
+  t.at(3).club = "Pawn Storm";
+  t.at(1).teamCode = "RK";
+  t.at(2).teamCode = "RK";
+  t.at(3).teamCode = "PS";
+  t.at(4).teamCode = "PS";
+  t.at(5).teamCode = "PS";
+  playRound(t, {{1, 4, 'W'}, {5, 2, 'L'}}, {3});
+  playRound(t, {{3, 1, 'D'}, {4, 2, 'X'}}, {5});
+  playRound(t, {{1, 2, 'L'}, {5, 3, 'W'}}, {4}, 1);
+  pairRound(t, {{2, 3}, {4, 1}}, {5});
+  recordGame(t, {4, 1, 'D'});
+}
+
+}  // namespace vk::testing

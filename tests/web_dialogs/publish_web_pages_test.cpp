@@ -1,0 +1,66 @@
+// The publishing dialog: the folder proposed and typed, the overwrite
+// question, and what the message line says.
+#include <gtest/gtest.h>
+
+#include "platform/file_system.h"
+#include "web/web_fixture.h"
+#include "web_dialogs/publish_web_pages.h"
+
+namespace vk::testing {
+namespace {
+
+TEST(PublishWebPages, ProposedFolderIsCreatedAndFilled) {
+  InFreshDirectory here("publish");
+  TestSession ts("<Enter>");
+  webEvent(ts.t());
+  EXPECT_EQ(web::publishWebPages(ts.s()), web::Published::Written);
+  EXPECT_EQ(ts.s().messageLine, "Web pages written.");
+  for (const char* name : {"index.html", "round4.html", "standings.html", "crosstable.html", "teams.html", "style.css"})
+    EXPECT_TRUE(platform::fileExists(std::string("CLUB/") + name)) << name;
+  EXPECT_EQ(ts.keysLeft(), 0u);
+}
+
+TEST(PublishWebPages, OverwriteQuestionGuardsPagesAlreadyThere) {
+  struct Case {
+    const char* secondKeys;
+    web::Published outcome;
+    const char* message;
+  } cases[] = {
+      {"<Enter>n", web::Published::Cancelled, "Web pages cancelled."},
+      {"<Enter>y", web::Published::Written, "Web pages written."},
+      {"<Esc>", web::Published::Cancelled, "Web pages cancelled."},
+  };
+  for (const Case& c : cases) {
+    InFreshDirectory here("publish-again");
+    TestSession ts("<Enter>");
+    webEvent(ts.t());
+    ASSERT_EQ(web::publishWebPages(ts.s()), web::Published::Written);
+    platform::writeFileAtomically("CLUB/index.html", std::string("<meta name=\"generator\" content=\"Veskarot\">"));
+    ts.keys(c.secondKeys);
+    EXPECT_EQ(web::publishWebPages(ts.s()), c.outcome) << c.secondKeys;
+    EXPECT_EQ(ts.s().messageLine, c.message) << c.secondKeys;
+    bool replaced = platform::readWholeFile("CLUB/index.html")->size() > 100;
+    EXPECT_EQ(replaced, c.outcome == web::Published::Written) << c.secondKeys;
+  }
+}
+
+TEST(PublishWebPages, TypedFolderAndItsFailure) {
+  InFreshDirectory here("publish-typed");
+  platform::writeFileAtomically("taken", "a plain file where the folder should go");
+  TestSession ts("site<Enter>");
+  webEvent(ts.t());
+  EXPECT_EQ(web::publishWebPages(ts.s()), web::Published::Written);
+  EXPECT_TRUE(platform::fileExists("site/index.html"));
+  ts.keys("taken<Enter>");
+  EXPECT_EQ(web::publishWebPages(ts.s()), web::Published::Failed);
+  EXPECT_EQ(ts.s().messageLine, "Error creating folder.");
+}
+
+TEST(PublishWebPages, NothingToPublishWithoutPlayers) {
+  TestSession ts;
+  EXPECT_EQ(web::publishWebPages(ts.s()), web::Published::NothingToPublish);
+  EXPECT_EQ(ts.s().messageLine, "No players registered.");
+}
+
+}  // namespace
+}  // namespace vk::testing
