@@ -8,7 +8,7 @@ ifeq ($(CI),true)
   CMAKE_FLAGS += -DVESKAROT_WERROR=ON
 endif
 
-.PHONY: all build run test unit-test asan-test fuzz fuzz-run deps clean bench
+.PHONY: all build run test unit-test browser-deps asan-test fuzz fuzz-run deps clean bench
 
 all: build
 
@@ -25,7 +25,11 @@ build: deps
 run: build
 	$(BUILD)/veskarot
 
-unit-test: build
+# The browser tests of the web pages need chromium; `make run` does not.
+browser-deps:
+	@scripts/install-deps.sh --browser
+
+unit-test: build browser-deps
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 asan-test: deps

@@ -41,7 +41,7 @@ constexpr Method kMethods[] = {
 const char* methodName(char letter) {
   for (const Method& m : kMethods)
     if (m.letter == letter) return m.name;
-  return "score, then rating";
+  return "rating";
 }
 
 std::string placeText(const StandingsRow& row) {

@@ -1,0 +1,164 @@
+// The published pages opened in a real browser: every standings row and
+// every pairing of the rendered page equals the text listing's, and a
+// screenshot at phone and at desktop width is left in the test output.
+// Without a browser that runs, the tests are skipped and say why.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "files/tournament_file.h"
+#include "platform/cp437.h"
+#include "platform/file_system.h"
+#include "reports/reports_entries.h"
+#include "results/results_entries.h"
+#include "web/web_fixture.h"
+
+namespace vk::testing {
+namespace {
+
+std::string findBrowser() {
+  for (const char* name : {"chromium", "chromium-browser", "google-chrome"}) {
+    std::string probe = std::string("command -v ") + name + " >/dev/null 2>&1";
+    if (std::system(probe.c_str()) == 0) return name;
+  }
+  return {};
+}
+
+// Runs the browser headless on a page; "" when it does not run.
+std::string browse(const std::string& browser, const ScratchDirectory& dir, const std::string& args,
+                   const std::string& page) {
+  std::string out = dir.file("browser.out");
+  std::string cmd = "timeout 90 " + browser + " --headless --no-sandbox --disable-gpu --no-first-run " +
+                    "--user-data-dir=" + shellQuoted(dir.file("profile")) + " " + args + " " +
+                    shellQuoted("file://" + page) + " >" + shellQuoted(out) + " 2>/dev/null";
+  if (std::system(cmd.c_str()) != 0) return {};
+  return platform::readWholeFile(out).value_or("");
+}
+
+std::vector<std::string> lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) out.push_back(line);
+  return out;
+}
+
+std::string trimmed(std::string s, char fill = ' ') {
+  while (!s.empty() && (s.back() == ' ' || s.back() == fill || s.back() == '\r')) s.pop_back();
+  std::size_t start = s.find_first_not_of(' ');
+  return start == std::string::npos ? "" : s.substr(start);
+}
+
+std::string textOf(const std::string& row, const std::string& cls) {
+  std::smatch m;
+  std::regex cell("<(?:td|span) class=\"" + cls + "\">([^<]*)<");
+  return std::regex_search(row, m, cell) ? std::string(m[1]) : std::string("?");
+}
+
+std::vector<std::string> tableRows(const std::string& dom) {
+  std::vector<std::string> rows;
+  std::size_t body = dom.find("<tbody>");
+  std::regex row("<tr>(.*?)</tr>");
+  std::string rest = dom.substr(body == std::string::npos ? 0 : body);
+  for (std::sregex_iterator i(rest.begin(), rest.end(), row), end; i != end; ++i) rows.push_back((*i)[1]);
+  return rows;
+}
+
+std::string utf8(const std::string& cp437) { return platform::cp437ToUtf8(cp437); }
+
+class WebPagesInBrowser : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    browser_ = findBrowser();
+    if (browser_.empty()) GTEST_SKIP() << "no browser: chromium is not installed (scripts/install-deps.sh --browser)";
+    webEvent(ts_.t());
+    std::string reg = dir_.file("CLUB.reg");
+    ASSERT_EQ(platform::writeFileAtomically(reg, files::encodeTournament(ts_.t())), platform::WriteResult::Ok);
+    std::string cmd = std::string(VESKAROT_BINARY) + " --publish " + shellQuoted(reg) + " " +
+                      shellQuoted(dir_.file("site")) + " 2>/dev/null";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    if (browse(browser_, dir_, "--dump-dom", dir_.file("site/index.html")).find("Club Championship") ==
+        std::string::npos)
+      GTEST_SKIP() << "no browser: " << browser_ << " is installed but does not run headless here";
+  }
+  std::string dom(const std::string& page) { return browse(browser_, dir_, "--dump-dom", dir_.file("site/" + page)); }
+
+  TestSession ts_{"<Enter>"};  // the listing's tie-break menu: N, as the command line orders
+  ScratchDirectory dir_{"browser"};
+  std::string browser_;
+};
+
+TEST_F(WebPagesInBrowser, EachStandingsRowEqualsTheListing) {
+  std::string listing =
+      dumpedText("standings.txt", [&](output::ReportFile& out) { reports::standingsRequest(ts_.s(), &out); });
+  std::vector<std::string> text = lines(platform::textFileToCp437(listing));
+  std::vector<std::string> rows = tableRows(dom("standings.html"));
+  ASSERT_EQ(rows.size(), 5u);
+  std::size_t first = text.size() - rows.size();  // the player lines end the listing
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const std::string& line = text[first + i];
+    SCOPED_TRACE(line);
+    EXPECT_EQ(textOf(rows[i], "place"), std::to_string(i + 1));
+    EXPECT_EQ(textOf(rows[i], "name"), utf8(trimmed(line.substr(4, 20), '.')));
+    EXPECT_EQ(textOf(rows[i], "rating"), trimmed(line.substr(24, 4)));
+    EXPECT_EQ(textOf(rows[i], "score"), trimmed(line.substr(line.size() - 4)));
+  }
+}
+
+TEST_F(WebPagesInBrowser, EachPairingOfTheCurrentRoundEqualsThePrintout) {
+  std::string printout =
+      dumpedText("pairings.txt", [&](output::ReportFile& out) { results::dumpPairingsList(ts_.s(), out); });
+  std::vector<std::string> pairings;
+  for (const std::string& line : lines(platform::textFileToCp437(printout)))
+    if (line.find(" [") != std::string::npos) pairings.push_back(line);
+  std::vector<std::string> rows = tableRows(dom("round4.html"));
+  ASSERT_EQ(rows.size(), pairings.size());
+  ASSERT_EQ(rows.size(), 3u);
+  std::regex cellText(" *(\\d+) \\[(.)\\] (.{20})");
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    SCOPED_TRACE(pairings[i]);
+    std::string white = pairings[i].substr(0, 31), black = pairings[i].substr(34);
+    std::smatch w;
+    ASSERT_TRUE(std::regex_search(white, w, cellText));
+    std::string whiteCell = rows[i].substr(0, rows[i].find("class=\"result\""));
+    EXPECT_EQ(textOf(whiteCell, "rank"), std::string(w[1]));
+    EXPECT_EQ(textOf(whiteCell, "name"), utf8(trimmed(w[3])));
+    std::string result = textOf(rows[i], "result");
+    std::string mark = utf8(std::string(w[2]));
+    if (trimmed(black) == "bye") {
+      EXPECT_NE(rows[i].find("class=\"black bye\">bye<"), std::string::npos);
+      EXPECT_EQ(result, mark);
+      continue;
+    }
+    std::smatch b;
+    ASSERT_TRUE(std::regex_search(black, b, cellText));
+    std::string blackCell = rows[i].substr(rows[i].find("class=\"black\""));
+    EXPECT_EQ(textOf(blackCell, "rank"), std::string(b[1]));
+    EXPECT_EQ(textOf(blackCell, "name"), utf8(trimmed(b[3])));
+    std::string blackMark = utf8(std::string(b[2]));
+    EXPECT_EQ(result, mark == " " && blackMark == " " ? "" : mark + " \xE2\x80\x93 " + blackMark);
+  }
+}
+
+TEST_F(WebPagesInBrowser, ScreenshotsAtPhoneAndDesktopWidth) {
+  std::string folder = std::string(std::getenv("PWD") ? std::getenv("PWD") : ".") + "/web-screenshots";
+  std::system(("mkdir -p " + shellQuoted(folder)).c_str());
+  for (const auto& [name, size] : {std::pair<std::string, std::string>{"standings-phone.png", "360,800"},
+                                   {"standings-desktop.png", "1280,800"},
+                                   {"pairings-phone.png", "360,800"}}) {
+    std::string png = folder + "/" + name;
+    std::string page = name.rfind("pairings", 0) == 0 ? "round4.html" : "standings.html";
+    browse(browser_, dir_, "--hide-scrollbars --window-size=" + size + " --screenshot=" + shellQuoted(png),
+           dir_.file("site/" + page));
+    std::optional<std::string> bytes = platform::readWholeFile(png);
+    ASSERT_TRUE(bytes) << png;
+    EXPECT_EQ(bytes->substr(0, 8), "\x89PNG\r\n\x1a\n") << png;
+    std::cout << "screenshot: " << png << "\n";
+  }
+}
+
+}  // namespace
+}  // namespace vk::testing
