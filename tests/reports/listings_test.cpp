@@ -48,7 +48,7 @@ TEST(StandingsDump, NoRoundComplete) {
 TEST(StandingsDump, ControlCharactersOfANameBecomeGlyphs) {
   TestSession ts("<Enter>");
   Tournament& t = ts.t();
-  addPlayer(t, std::string("Tab\tNul\0Esc\x1b", 15), 2000);
+  addPlayer(t, std::string("Tab\tNul\0Esc\x1b", 12), 2000);
   addPlayer(t, "Boris Brandt", 1900);
   playRound(t, {{1, 2, 'W'}});
   std::string text = dumpStandings(ts, "standings-controls.txt");
