@@ -47,6 +47,15 @@ bool firstWordNumber(std::string_view value, long& out) {
   return parseWholeNumber(value.substr(start, end - start), out);
 }
 
+// A number its option cannot hold would wrap into another value (99999
+// lines a page became a form feed before every line), so it is a bad number.
+// Lines per page take what the menu's three-digit field can hold, so every
+// profile the program writes reads back.
+bool numberFits(int key, long n) {
+  if (key == 20) return n >= 0 && n <= 999;
+  return n >= -32768 && n <= 32767;
+}
+
 std::string trimmed(std::string_view v) {
   std::size_t a = v.find_first_not_of(' ');
   if (a == std::string_view::npos) return {};
@@ -91,7 +100,7 @@ bool applyLine(std::string line, Options& o, Tournament& t, ProfileOutcome& out)
     case 15:
     case 16:
     case 20:
-      if (!firstWordNumber(value, n)) return false;
+      if (!firstWordNumber(value, n) || !numberFits(key, n)) return false;
       if (key == 1) o.ratingDifferenceLimit = std::int16_t(n);
       else if (key == 20) o.setLinesPerPage(std::int16_t(n));
       else if (std::int16_t* colour = colourValue(o, key)) *colour = std::int16_t(n);

@@ -1,5 +1,7 @@
 #include "files/record_codec.h"
 
+#include <algorithm>
+
 namespace vk::files {
 
 void writeRoundEntry(ByteWriter& w, const RoundEntry& e) {
@@ -157,10 +159,23 @@ namespace {
 bool within(int v, int low, int high) { return v >= low && v <= high; }
 }  // namespace
 
-bool headerIsValid(const TournamentHeader& h) {
-  return within(h.playerCount, 0, kMaxPlayers) && within(h.pairingCount, 0, kMaxPairings) &&
-         within(h.roundsCompleted, 0, kMaxRounds) && within(h.roundsPaired, 0, kMaxRounds) &&
-         within(h.byeCount, 0, kMaxByes) && within(h.byeListNext, 0, kMaxByes + 1) &&
+bool headerIsValid(const TournamentHeader& h, int pairingLines) {
+  const int players = h.playerCount;
+  const bool completionPending = h.flags[1] != 0;
+  // Leaving the results screen raises roundsCompleted only while completion
+  // is pending, so a pending completion needs an open round to complete.
+  const bool roundsInOrder = within(h.roundsPaired, 0, kMaxRounds) && within(h.roundsCompleted, 0, h.roundsPaired) &&
+                             (!completionPending || h.roundsCompleted < h.roundsPaired);
+  // A withdrawal is not taken back by a re-entry, so the withdrawals may
+  // outnumber the players only by the re-entries.
+  const bool countsFitThePlayers =
+      within(h.reenteredCount, 0, kMaxPlayers) && within(h.reenteredSincePairing, 0, kMaxPlayers) &&
+      within(h.reenteredCountSaved, 0, kMaxPlayers) &&
+      within(h.withdrawnCount, 0, players + h.reenteredCount + h.reenteredSincePairing) &&
+      within(h.byeCount, 0, std::min(players, kMaxByes)) && within(h.lateEntryCount, 0, kMaxPlayers) &&
+      within(h.resultsEntered, 0, kMaxPairings);
+  return within(players, 0, kMaxPlayers) && within(h.pairingCount, 0, std::min(pairingLines, kMaxPairings)) &&
+         roundsInOrder && countsFitThePlayers && within(h.byeListNext, 0, kMaxByes + 1) &&
          within(h.adjournedCount, 0, kMaxAdjournments);
 }
 

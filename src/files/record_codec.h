@@ -57,8 +57,10 @@ TournamentHeader readHeader(ByteReader& r);
 // The 100-byte header of versions 0 to 6: offsets 0..93, then the six flag
 // bytes that the long header keeps at 480..485.
 TournamentHeader readShortHeader(ByteReader& r);
-// Counts that index a table must lie inside it.
-bool headerIsValid(const TournamentHeader& h);
+// Counts that index a table must lie inside it (the pairings inside the
+// `pairingLines` the version stores), and the counters must agree with each
+// other and with the player count.
+bool headerIsValid(const TournamentHeader& h, int pairingLines);
 void applyHeader(const TournamentHeader& h, Tournament& t);
 
 // `entries` Pairings of three int16 each into entries 1..entries.

@@ -49,10 +49,11 @@ bool isOdd(std::uint8_t status) { return status % 2 == 1; }
 // Versions 2 to 8 and 100: the 269-byte records.
 ReadOutcome readCurrentFormat(ByteReader& r, Tournament& t, int version) {
   TournamentHeader h = version < 7 ? readShortHeader(r) : readHeader(r);
-  if (!r.ok() || !headerIsValid(h)) return ReadOutcome::ReadFailure;
+  const int pairingLines = version < 8 ? 300 : kMaxPairings;
+  if (!r.ok() || !headerIsValid(h, pairingLines)) return ReadOutcome::ReadFailure;
   if (version < 8) h.flags[7] = h.flags[5];  // teamPairings follows teamStyle
   readAdjournments(r, t);
-  readPairings(r, t, version < 8 ? 300 : kMaxPairings);
+  readPairings(r, t, pairingLines);
   if (!r.ok()) return ReadOutcome::ReadFailure;
   for (int p = 1; p <= h.playerCount; ++p)
     if (!readPlayerRecord(r, t.at(p))) return ReadOutcome::ReadFailure;
@@ -104,7 +105,8 @@ bool isFlagByte(std::uint8_t b) { return b == 0 || b == 1; }
 // Versions 0 and 1.
 ReadOutcome readLegacyFormat(ByteReader& r, Tournament& t) {
   TournamentHeader h = readShortHeader(r);
-  if (!r.ok() || !isFlagByte(h.flags[0]) || !isFlagByte(h.flags[1]) || !isFlagByte(h.flags[2]) || !headerIsValid(h))
+  if (!r.ok() || !isFlagByte(h.flags[0]) || !isFlagByte(h.flags[1]) || !isFlagByte(h.flags[2]) ||
+      !headerIsValid(h, 100))
     return ReadOutcome::ReadFailure;
   h.flags[7] = h.flags[5];
   readAdjournments(r, t);

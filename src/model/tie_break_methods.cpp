@@ -169,7 +169,9 @@ void computeOppositionAverageTieBreaks(Tournament& t, bool useRatings) {
     int games = 0;
     for (int q = 1; q <= t.roundsCompleted; ++q) {
       const RoundEntry& e = t.at(p).round(q);
-      if (e.resultCode != 'D' && e.resultCode != 'L' && e.resultCode != 'W') continue;
+      // Every played game counts, the two-game matches of double blitz included.
+      int bonus = 0;
+      if (!resultBonus(e.resultCode, t.doubleBlitz, bonus)) continue;
       ++games;
       if (e.opponent > 0) sum += t.opponentStrength[std::size_t(e.opponent)];
     }

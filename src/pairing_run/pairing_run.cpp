@@ -32,7 +32,10 @@ bool mayPairNextRound(Session& s) {
     s.messageLine = "Not all entries from previous rounds are in yet.";
     return false;
   }
+  // The round is counted here, so leaving the results screen later must not
+  // count it again (a file saved so would read as damaged).
   t.roundsCompleted = t.roundsPaired;
+  t.completionPending = false;
   if (t.roundsPaired >= kMaxRounds) {
     s.messageLine = "Fourteen rounds is the maximum.";
     return false;

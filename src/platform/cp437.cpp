@@ -54,8 +54,10 @@ std::string cp437ToUtf8(std::string_view cp437) {
   std::string out;
   out.reserve(cp437.size());
   for (unsigned char c : cp437) {
-    // Control characters stay controls in a text file; only screen cells draw their glyphs.
-    if (c == '\n' || c == '\r' || c == '\t' || c == '\f' || c == 0) out += char(c);
+    // Only the line and page breaks the writer itself puts in stay controls;
+    // any other control (a TAB or NUL in an imported name) is drawn as its
+    // glyph so it cannot shift columns or cut the text in a reader.
+    if (c == '\n' || c == '\r' || c == '\f') out += char(c);
     else appendUtf8(out, cp437ToUnicode(c));
   }
   return out;

@@ -32,6 +32,10 @@ int parseRepeat(const std::string& count, int line) {
   return std::stoi(count);
 }
 
+// Far beyond any session a script drives; a few counts of 999999 would
+// otherwise ask for gigabytes before the first key is read.
+constexpr std::size_t kMaxScriptItems = 1000000;
+
 }  // namespace
 
 ScriptKeySource ScriptKeySource::fromText(std::string_view script) {
@@ -74,6 +78,9 @@ ScriptKeySource ScriptKeySource::fromText(std::string_view script) {
     else if (n == "hold") item.kind = Kind::Hold;
     else if (auto k = keyByNameIgnoringCase(name)) item.key = *k;
     else throw KeyScriptError("key script line " + std::to_string(line) + ": unknown key <" + name + ">");
+    if (src.items_.size() + std::size_t(repeat) > kMaxScriptItems)
+      throw KeyScriptError("key script line " + std::to_string(line) + ": more than " +
+                           std::to_string(kMaxScriptItems) + " keys");
     for (int r = 0; r < repeat; ++r) src.items_.push_back(item);
   }
   return src;

@@ -255,8 +255,13 @@ void showResultsScreen(Session& s) {
     int c = foldKey(k.code);
     if (c == key::Esc) break;
     bool ordinary = !t.doubleBlitz;
+    // A result given to either marked player would let the switch carry it
+    // off without its score, so nothing that sets a result runs meanwhile.
+    bool setsResult = c == 'A' || c == 'U';
     if (c == 'S') {
       view.handleSwitch();
+    } else if (setsResult && view.switchPending) {
+      continue;
     } else if (b <= 0 && c != 'U') {
       continue;  // a bye row takes no result
     } else if (c == 'W' || c == 'L' || c == 'D' || c == key::CtrlW || c == key::CtrlD) {

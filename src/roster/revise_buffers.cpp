@@ -74,8 +74,11 @@ void recomputeScores(const Tournament& t, PlayerRecord& p) {
   p.cumulative[1] = p.round(1).points;
   for (int r = 2; r <= kMaxRounds; ++r)
     p.cumulative[std::size_t(r)] = std::int16_t(p.cumulative[std::size_t(r - 1)] + p.round(r).points);
+  // roundComplete still stands from the pairing run until the new round is
+  // completed; the score then runs through the paired round, byes included.
   if (t.roundsPaired <= 0) p.score = p.cumulative[1];
-  else if (t.roundComplete) p.score = p.cumulative[std::size_t(std::min<int>(t.roundsCompleted, kMaxRounds))];
+  else if (t.roundComplete && !t.completionPending)
+    p.score = p.cumulative[std::size_t(std::min<int>(t.roundsCompleted, kMaxRounds))];
   else p.score = p.cumulative[std::size_t(std::min<int>(t.roundsPaired, kMaxRounds))];
 }
 

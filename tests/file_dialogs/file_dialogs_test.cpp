@@ -200,6 +200,21 @@ TEST(RetrieveDialog, OutcomesOfTheTypedName) {
   }
 }
 
+TEST(RetrieveDialog, DamagedCountersLeaveTheTournamentEmpty) {
+  InFreshDirectory dir("retrieve-damaged");
+  for (const DamagedFile& c : damagedHeaders()) {
+    writeFile("damaged.reg", c.bytes);
+    TestSession ts("damaged.reg<Enter>");
+    addPlayer(ts.t(), "Kept", 1000);
+    ts.t().dataSaved = true;
+    retrieveTournament(ts.s());
+    EXPECT_EQ(ts.s().messageLine, "Error reading from file.  Data reset.") << c.what;
+    EXPECT_EQ(ts.t().playerCount, 0) << c.what;
+    EXPECT_EQ(ts.t().roundsPaired, 0) << c.what;
+    EXPECT_EQ(ts.t().withdrawnCount, 0) << c.what;
+  }
+}
+
 TEST(RetrieveDialog, MistypedNamesEnterTheRecentList) {
   InFreshDirectory dir("retrieve-recent");
   TestSession ts("nosuch.reg<Enter>");

@@ -214,6 +214,19 @@ TEST(TournamentFileFailures, DamagedFilesAreReadFailures) {
   }
 }
 
+TEST(TournamentFileFailures, CountersOutOfRangeOrOrderAreReadFailures) {
+  // The undamaged images load, so each refusal below is its counter's.
+  for (const std::string& good : {midRoundImage(), asVersion7(midRoundImage({{2, 300}}))}) {
+    auto back = emptyTournament();
+    EXPECT_EQ(decodeTournament(good, *back), ReadOutcome::Ok);
+  }
+  for (const DamagedFile& c : damagedHeaders()) {
+    auto back = emptyTournament();
+    EXPECT_EQ(decodeTournament(c.bytes, *back), ReadOutcome::ReadFailure) << c.what;
+    keepAsSeed(std::string("bad-") + c.what, c.bytes);
+  }
+}
+
 // Ranks that name no registered player but lie inside the player table come
 // from the director's own work and must load as they stand.
 TEST(TournamentFileRanks, RanksBeyondThePlayerCountLoad) {

@@ -55,6 +55,30 @@ TEST(TieBreaks, MethodsOnASmallField) {
   }
 }
 
+TEST(TieBreaks, AverageAndPerformanceCountDoubleBlitzMatches) {
+  // Matches won 2-0 ($) and 1.5-0.5 (&) are games played like any other.
+  Field f;
+  for (int i = 0; i < 4; ++i) f.add("P" + std::to_string(i), 2000 - 100 * i);
+  Tournament& t = f.t();
+  t.doubleBlitz = true;
+  play(t, 1, 1, 2, '$', 4, 1900), play(t, 1, 2, 1, 'L', 0, 2000);
+  play(t, 1, 3, 4, 'W', 2, 1700), play(t, 1, 4, 3, 'W', 2, 1800);
+  play(t, 2, 1, 3, '&', 3, 1800), play(t, 2, 3, 1, 'D', 1, 2000);
+  play(t, 2, 2, 4, '$', 4, 1700), play(t, 2, 4, 2, 'L', 0, 1900);
+  f.completed(2);
+  // Performance ratings 2150, 1850, 1750, 1650 (+400 $, +200 &, 0 W, -200 D, -400 L).
+  const std::pair<char, std::vector<int>> cases[] = {
+      {'A', {2 * (1900 + 1800) / 2, 2 * (2000 + 1700) / 2, 2 * (1700 + 2000) / 2, 2 * (1800 + 1900) / 2}},
+      {'P', {2 * (1850 + 1750) / 2, 2 * (2150 + 1650) / 2, 2 * (1650 + 2150) / 2, 2 * (1750 + 1850) / 2}},
+  };
+  for (const auto& [method, values] : cases) {
+    computeTieBreaks(t, method);
+    std::vector<int> got;
+    for (int p = 1; p <= 4; ++p) got.push_back(t.tieBreakValue[std::size_t(p)]);
+    EXPECT_EQ(got, values) << method;
+  }
+}
+
 TEST(TieBreaks, HarknessCutsByRoundCount) {
   // One player who met three opponents in nine rounds: the cuts outnumber them.
   Field f;

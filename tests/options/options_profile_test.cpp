@@ -92,6 +92,31 @@ TEST(OptionsProfile, ABadNumberPutsEverythingBack) {
   EXPECT_TRUE(ts.t().title.empty());
 }
 
+TEST(OptionsProfile, NumbersTheOptionCannotHoldAreBadNumbers) {
+  const std::pair<const char*, bool> cases[] = {
+      {"Lines per page = 99999", false},
+      {"Lines per page = -99999", false},
+      {"Lines per page = 1000", false},
+      {"Lines per page = -1", false},
+      {"Lines per page = 999", true},
+      {"Lines per page = 0", true},
+      {"Rating difference limit = 32768", false},
+      {"Rating difference limit = -32768", true},
+      {"Normal text color = 70000", false},
+  };
+  for (const auto& [line, accepted] : cases) {
+    TestSession ts;
+    Options before = ts.s().opt();
+    ProfileOutcome out = applyOptionsProfile(std::string(line) + "\r\n", ts.s().opt(), ts.t());
+    EXPECT_EQ(out.ok, accepted) << line;
+    if (accepted) continue;
+    EXPECT_EQ(out.errorLine, 1) << line;
+    EXPECT_EQ(ts.s().opt().linesPerPage, before.linesPerPage) << line;
+    EXPECT_EQ(ts.s().opt().usableLines, before.usableLines) << line;
+    EXPECT_EQ(ts.s().opt().ratingDifferenceLimit, before.ratingDifferenceLimit) << line;
+  }
+}
+
 TEST(OptionsProfile, LongTitlesKeepFortyCharacters) {
   TestSession ts;
   applyOptionsProfile("Tournament title = " + std::string(50, 'x'), ts.s().opt(), ts.t());

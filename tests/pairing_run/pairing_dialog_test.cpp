@@ -136,6 +136,22 @@ TEST(PairingDialog, BackingOutBeforeAnythingWasAccepted) {
   }
 }
 
+TEST(PairingDialog, BackingOutAfterTheCheckLeavesNoCompletionPending) {
+  // Every result of round 1 is in but the results screen was never left:
+  // the run counts the round, and backing out must not leave it to be
+  // counted a second time.
+  TestSession ts;
+  addField(ts.t(), 6);
+  completeRoundOne(ts);
+  ASSERT_TRUE(ts.t().completionPending);
+  ts.keys("<Esc>");
+  pairing::makePairings(ts.s());
+  EXPECT_EQ(ts.s().messageLine, "Pairings cancelled.");
+  EXPECT_EQ(ts.t().roundsCompleted, 1);
+  EXPECT_EQ(ts.t().roundsPaired, 1);
+  EXPECT_FALSE(ts.t().completionPending);
+}
+
 // The script ends at the pause, so the screen shows the refusal.
 std::string screenAtPause(TestSession& ts) {
   EXPECT_THROW(pairing::makePairings(ts.s()), platform::EndOfKeys);

@@ -20,14 +20,15 @@ TEST(Cp437, GlyphsOfTheBoxesBlocksAndSigns) {
 
 TEST(Cp437, EveryCodeSurvivesTheTripThroughUtf8) {
   for (int c = 1; c <= 255; ++c) {
-    if (c == 9 || c == 10 || c == 12 || c == 13) continue;  // controls stay controls in text
+    if (c == 10 || c == 12 || c == 13) continue;  // line and page breaks stay controls in text
     std::string one(1, char(c));
     EXPECT_EQ(utf8ToCp437(cp437ToUtf8(one)), one) << c;
   }
 }
 
-TEST(Cp437, TextControlsPassThroughUnchanged) {
-  EXPECT_EQ(cp437ToUtf8("a\r\nb\tc\f"), "a\r\nb\tc\f");
+TEST(Cp437, LineAndPageBreaksPassThroughOtherControlsBecomeGlyphs) {
+  EXPECT_EQ(cp437ToUtf8("a\r\nbc\f"), "a\r\nbc\f");
+  EXPECT_EQ(cp437ToUtf8(std::string("a\tb\0c\x1b\a", 7)), "a\u25CBb c\u2190\u2022");
   EXPECT_EQ(cp437ToUtf8("\xAB"), "\xC2\xBD");
   EXPECT_EQ(utf8ToCp437("\xE4\xB8\xAD"), "?");  // no code page 437 form
 }

@@ -45,6 +45,19 @@ TEST(StandingsDump, NoRoundComplete) {
   EXPECT_EQ(ts.s().messageLine, "Finished dumping.");
 }
 
+TEST(StandingsDump, ControlCharactersOfANameBecomeGlyphs) {
+  TestSession ts("<Enter>");
+  Tournament& t = ts.t();
+  addPlayer(t, std::string("Tab\tNul\0Esc\x1b", 12), 2000);
+  addPlayer(t, "Boris Brandt", 1900);
+  playRound(t, {{1, 2, 'W'}});
+  std::string text = dumpStandings(ts, "standings-controls.txt");
+  EXPECT_EQ(text.find('\t'), std::string::npos);
+  EXPECT_EQ(text.find('\0'), std::string::npos);
+  EXPECT_EQ(text.find('\x1b'), std::string::npos);
+  EXPECT_NE(text.find("Tab\u25CBNul Esc\u2190"), std::string::npos) << text;
+}
+
 TEST(StandingsDump, ByesForfeitsUnratedAndRankNumbers) {
   TestSession ts("a");  // average opposition: printed rounded, without decimals
   clubEvent(ts.t());

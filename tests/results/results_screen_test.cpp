@@ -188,6 +188,40 @@ TEST(Switch, MovesTheByeAndItsPoints) {
   EXPECT_EQ(t.roundsCompleted, 1);  // the game 2-3 is still open
 }
 
+TEST(Switch, WhilePendingNoKeyGivesAResult) {
+  // Marked player 1 would otherwise be adjourned, then carried off by the
+  // switch with the adjournment's points but not its score.
+  TestSession ts("sAww<Down>s<Up>w<Esc>");
+  Tournament& t = ts.t();
+  for (int i = 0; i < 6; ++i) addPlayer(t, "Player " + std::string(1, char('A' + i)), 2000 - 100 * i);
+  pairRound(t, {{1, 4}, {2, 5}, {3, 6}});
+  results::showResultsScreen(ts.s());
+  EXPECT_EQ(t.adjournedCount, 0);
+  EXPECT_EQ(t.roundPairings[1].white, 2);
+  EXPECT_EQ(t.roundPairings[2].white, 1);
+  EXPECT_EQ(t.resultsEntered, 1);
+  for (int p = 1; p <= 6; ++p) {
+    SCOPED_TRACE(p);
+    EXPECT_EQ(t.at(p).score, t.at(p).round(1).points);
+    EXPECT_EQ(t.at(p).cumulative[1], t.at(p).score);
+  }
+  EXPECT_EQ(t.at(2).round(1).resultCode, 'W');
+  EXPECT_EQ(t.at(4).round(1).resultCode, 'L');
+  EXPECT_FALSE(t.at(1).resultEntered);
+  EXPECT_EQ(t.at(1).resultMark, ' ');
+}
+
+TEST(Switch, WhilePendingUpdateDoesNotSettleAdjournments) {
+  TestSession ts("<Down>aww<Up>sud<Enter><Esc>");
+  Tournament& t = ts.t();
+  for (int i = 0; i < 6; ++i) addPlayer(t, "Player " + std::string(1, char('A' + i)), 2000 - 100 * i);
+  pairRound(t, {{1, 4}, {2, 5}, {3, 6}});
+  ASSERT_NO_THROW(results::showResultsScreen(ts.s()));
+  EXPECT_EQ(t.adjournedCount, 1);
+  EXPECT_EQ(t.at(2).score, 2);
+  EXPECT_EQ(t.at(5).score, 2);
+}
+
 // Runs the screen until the script runs out, leaving the screen as drawn.
 void runUntilKeysEnd(TestSession& ts) { EXPECT_THROW(results::showResultsScreen(ts.s()), platform::EndOfKeys); }
 

@@ -5,6 +5,7 @@
 
 #include "roster/roster_entries.h"
 #include "testkit/test_session.h"
+#include "testkit/tournament_fixture.h"
 
 namespace vk::roster {
 namespace {
@@ -51,6 +52,33 @@ TEST(Revise, AcceptingAtOnceStoresTheSameData) {
   threeRounds(forfeit.t());
   revisePlayerData(forfeit.s());
   EXPECT_EQ(forfeit.t().at(2).round(1).resultCode, 'X');
+}
+
+TEST(Revise, AcceptingAtOnceKeepsTheScoreOfARoundNotYetComplete) {
+  // Round 1 of seven players as the pairing run leaves it: roundComplete
+  // still set, the round pending, rank 7 holding the bye, one game entered.
+  struct Case {
+    const char* keys;
+    int rank, byePoints, score;
+  } cases[] = {
+      {"7<Enter><C-End>", 7, 2, 2},
+      {"7<Enter><C-End>", 7, 1, 1},
+      {"1<Enter><C-End>", 1, 2, 2},  // won its game
+      {"4<Enter><C-End>", 4, 2, 0},  // game still open
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys + std::to_string(c.byePoints));
+    TestSession ts(c.keys);
+    Tournament& t = ts.t();
+    for (int i = 0; i < 7; ++i) testing::addPlayer(t, "P" + std::to_string(i), 2000 - 100 * i);
+    testing::pairRound(t, {{1, 4}, {2, 5}, {3, 6}}, {7}, c.byePoints);
+    t.roundComplete = true;
+    testing::recordGame(t, {1, 4, 'W'});
+    revisePlayerData(ts.s());
+    EXPECT_EQ(ts.s().messageLine, "Revisions accepted.");
+    EXPECT_EQ(t.at(c.rank).score, c.score);
+    EXPECT_EQ(t.at(c.rank).cumulative[1], c.score);
+  }
 }
 
 TEST(Revise, TypingOverTheOpponentCell) {

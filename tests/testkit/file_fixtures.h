@@ -7,7 +7,10 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "files/tournament_file.h"
 #include "model/tournament.h"
 #include "platform/file_system.h"
 #include "testkit/scratch.h"
@@ -96,6 +99,58 @@ inline int i16At(const std::string& b, std::size_t at) {
   return std::int16_t(std::uint16_t(std::uint8_t(b.at(at)) | (std::uint8_t(b.at(at + 1)) << 8)));
 }
 inline int u8At(const std::string& b, std::size_t at) { return std::uint8_t(b.at(at)); }
+
+// A version-8 image of `fillMidRound` with one header word replaced
+// (offsets within the 500-byte header).
+inline std::string midRoundImage(std::initializer_list<std::pair<std::size_t, int>> words = {}) {
+  auto t = emptyTournament();
+  fillMidRound(*t);
+  std::string b = files::encodeTournament(*t);
+  for (const auto& [offset, value] : words) {
+    auto u = std::uint16_t(std::int16_t(value));
+    b.at(3 + offset) = char(u & 0xFF);
+    b.at(3 + offset + 1) = char(u >> 8);
+  }
+  return b;
+}
+
+// The same tournament as version 7 writes it: 300 pairing lines.
+inline std::string asVersion7(const std::string& v8) {
+  const std::size_t pairings = 3 + 500 + 108;
+  return "\x07\x07\x07" + v8.substr(3, pairings - 3 + 1800) + v8.substr(pairings + 3000);
+}
+
+struct DamagedFile {
+  const char* what;
+  std::string bytes;
+};
+
+// Headers whose counters lie outside their tables or disagree with each
+// other (4 players, round 2 paired and pending, 1 withdrawal, 4 re-entries).
+inline std::vector<DamagedFile> damagedHeaders() {
+  enum : std::size_t { pairs = 2, completed = 4, paired = 6, withdrawn = 8, byes = 10, results = 14, late = 18 };
+  enum : std::size_t { reentered = 422, reenteredSaved = 424, sincePairing = 426 };
+  return {
+      {"rounds completed -1", midRoundImage({{completed, -1}})},
+      {"rounds completed 15", midRoundImage({{completed, 15}, {paired, 15}})},
+      {"rounds paired -1", midRoundImage({{paired, -1}})},
+      {"more rounds completed than paired", midRoundImage({{completed, 3}})},
+      {"completion pending with every round completed", midRoundImage({{completed, 2}})},
+      {"14 of 14 rounds completed and pending", midRoundImage({{completed, 14}, {paired, 14}})},
+      {"withdrawals -1", midRoundImage({{withdrawn, -1}})},
+      {"1001 withdrawals", midRoundImage({{withdrawn, 1001}})},
+      {"withdrawals beyond players and re-entries", midRoundImage({{withdrawn, 9}})},
+      {"byes -1", midRoundImage({{byes, -1}})},
+      {"more byes than players", midRoundImage({{byes, 5}})},
+      {"pairings -1", midRoundImage({{pairs, -1}})},
+      {"301 pairings in version 7", asVersion7(midRoundImage({{pairs, 301}}))},
+      {"results entered -1", midRoundImage({{results, -1}})},
+      {"late entries -1", midRoundImage({{late, -1}})},
+      {"re-entries -1", midRoundImage({{reentered, -1}})},
+      {"saved re-entries -1", midRoundImage({{reenteredSaved, -1}})},
+      {"re-entries since pairing -1", midRoundImage({{sincePairing, -1}})},
+  };
+}
 
 // The tests leave their file images as the fuzzer's seed corpus, in the
 // build tree's corpus folder (the tests run in <build>/tests).

@@ -1,0 +1,26 @@
+// Key scripts as text: what they type, and the scripts they refuse.
+#include <gtest/gtest.h>
+
+#include "platform/script_keys.h"
+
+namespace vk::platform {
+namespace {
+
+TEST(KeyScript, NamesCountsAndPlainKeys) {
+  ScriptKeySource keys = ScriptKeySource::fromText("a<<<Down*2><# note>\r\n<c-end>");
+  const KeyPress expected[] = {
+      plainKey('a'), plainKey('<'), {true, key::Down}, {true, key::Down}, {true, key::CtrlEnd}};
+  for (const KeyPress& k : expected) EXPECT_EQ(keys.next(), k);
+  EXPECT_THROW(keys.next(), EndOfKeys);
+}
+
+TEST(KeyScript, RefusedScripts) {
+  const char* cases[] = {"<Down", "<Nokey>", "<Down*>", "<Down*1000000>", "<Down*-1>",
+                         // Counts that together would ask for gigabytes.
+                         "<Down*999999><Up*2>"};
+  for (const char* script : cases) EXPECT_THROW(ScriptKeySource::fromText(script), KeyScriptError) << script;
+  EXPECT_EQ(ScriptKeySource::fromText("<Down*999999>a").remaining(), 1000000u);
+}
+
+}  // namespace
+}  // namespace vk::platform
