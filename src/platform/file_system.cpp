@@ -6,11 +6,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -39,6 +39,23 @@ bool fileReadable(const std::string& name) {
   if (fd < 0) return false;
   ::close(fd);
   return true;
+}
+
+namespace {
+std::string directoryOf(const std::string& path) {
+  std::size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+}  // namespace
+
+bool fileWritable(const std::string& name) {
+  if (name.empty()) return false;
+  struct stat st {};
+  if (stat(name.c_str(), &st) == 0)
+    return !S_ISDIR(st.st_mode) && (st.st_mode & 0222) != 0 && access(name.c_str(), W_OK) == 0;
+  if (errno != ENOENT) return false;
+  return access(directoryOf(name).c_str(), W_OK | X_OK) == 0;
 }
 
 namespace {
@@ -86,12 +103,6 @@ std::string resolvedTarget(const std::string& name) {
   std::string target(real);
   std::free(real);
   return target;
-}
-
-std::string directoryOf(const std::string& path) {
-  std::size_t slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
 }
 
 // The pid in a temporary's name shows whose it is; the random tail makes

@@ -15,6 +15,11 @@ bool fileExists(const std::string& name);
 // what only has to be read needs no more.
 bool fileReadable(const std::string& name);
 
+// True when writing to that name may be tried: an existing file (or device)
+// that may be written, and that is not read-only even for the superuser, or
+// a new name in a folder that may take it.
+bool fileWritable(const std::string& name);
+
 // Far above any text file the program reads whole (club list, profile, help
 // document, key script, pre-registration list); a larger one is refused
 // rather than read into memory.

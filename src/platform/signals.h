@@ -15,7 +15,7 @@ struct Terminated {
 // printer whose reader left or a file-size limit makes the write fail (and
 // be reported) instead of ending the program with nothing rescued.
 void installTerminationHandlers();
-int pendingTermination();           // the signal received, or 0
-void throwIfTerminated();           // throws Terminated when one was received
+int pendingTermination();  // the signal received, or 0
+void throwIfTerminated();  // throws Terminated when one was received
 
 }  // namespace vk::platform

@@ -57,7 +57,9 @@ template <void (*Dump)(Session&, output::ReportFile&)>
 void printout(Session& s) {
   bool cancelled = false;
   output::ReportFile out = output::choosePrintDestination(s, cancelled);
-  if (!cancelled) Dump(s, out);
+  if (cancelled) return;
+  Dump(s, out);
+  output::finishListing(s, out);
 }
 
 void dumpStandings(Session& s, output::ReportFile& out) { reports::standingsRequest(s, &out); }
