@@ -1,5 +1,6 @@
 // The printer: a device or file named by VESKAROT_PRINTER, or else the
 // print spooler's lp command (here a stand-in script on a private PATH).
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -151,6 +152,28 @@ TEST_F(PrinterTest, ADeviceThatCannotTakeTheJobFailsAtOpenOrClose) {
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   DevicePrinter unread(fifo);
   EXPECT_FALSE(unread.open()) << "a FIFO nobody reads fails at once instead of hanging";
+}
+
+// A printer FIFO whose reader left: the write fails, the program goes on.
+TEST_F(PrinterTest, AReaderThatLeavesGivesAFailedJobNotAKilledProgram) {
+  std::string fifo = dir_ + "/fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    installTerminationHandlers();
+    int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    DevicePrinter p(fifo);
+    if (reader < 0 || !p.open()) _exit(2);
+    ::close(reader);
+    bool wrote = p.write(std::string(1 << 17, 'x'));
+    bool closed = p.close();
+    _exit(!(wrote && closed) ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 // A termination request while the spooler is waited for ends the wait at
