@@ -90,7 +90,7 @@ void askFileToRead(Session& s, bool& proceed, std::string& name) {
     return;
   }
   s.recentFiles.remember(name);
-  if (!platform::fileExists(name)) {
+  if (!platform::fileReadable(name)) {
     s.messageLine = "Cannot find " + name + ".";
     return;
   }

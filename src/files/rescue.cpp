@@ -1,8 +1,12 @@
 // When the program is ended from outside, unsaved data go to a fresh rescue
-// file; a small marker beside it tells the next start where they went.
-#include <sys/stat.h>
+// file; a small marker in the current directory tells the next start where
+// they went.
+#include <pwd.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <vector>
 
 #include "files/rescue.h"
 
@@ -17,28 +21,45 @@ namespace {
 constexpr const char* kMarkerFile = ".veskarot-rescue";
 constexpr int kMaxRescueFiles = 1000;
 
-bool nameIsTaken(const std::string& name) {
-  struct stat st {};
-  return lstat(name.c_str(), &st) == 0;
+std::string rescueName(int n) { return n == 0 ? "rescue.reg" : "rescue" + std::to_string(n) + ".reg"; }
+
+std::string homeDirectory() {
+  if (const char* h = std::getenv("HOME"); h && *h) return h;
+  if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) return pw->pw_dir;
+  return {};
 }
 
-std::string freeRescueName() {
-  for (int n = 0; n < kMaxRescueFiles; ++n) {
-    std::string name = n == 0 ? "rescue.reg" : "rescue" + std::to_string(n) + ".reg";
-    if (!nameIsTaken(name)) return name;
+std::string temporaryDirectory() {
+  if (const char* t = std::getenv("TMPDIR"); t && *t) return t;
+  return "/tmp";
+}
+
+// "" stands for the current directory.
+std::vector<std::string> rescueDirectories() {
+  std::vector<std::string> dirs = {""};
+  for (std::string d : {homeDirectory(), temporaryDirectory()}) {
+    while (d.size() > 1 && d.back() == '/') d.pop_back();
+    if (!d.empty()) dirs.push_back(d == "/" ? d : d + "/");
   }
-  return {};
+  return dirs;
 }
 
 }  // namespace
 
 std::string rescueUnsavedData(const Tournament& t) {
-  std::string name = freeRescueName();
-  if (name.empty()) return {};
-  if (platform::writeFileAtomically(name, encodeTournament(t)) != platform::WriteResult::Ok) return {};
-  // Without the marker the file is still there; the next start just cannot say so.
-  platform::writeFileAtomically(kMarkerFile, name + "\n");
-  return name;
+  const std::string bytes = encodeTournament(t);
+  for (const std::string& dir : rescueDirectories()) {
+    for (int n = 0; n < kMaxRescueFiles; ++n) {
+      std::string name = dir + rescueName(n);
+      platform::CreateResult r = platform::createFileExclusively(name, bytes);
+      if (r == platform::CreateResult::NameTaken) continue;
+      if (r == platform::CreateResult::Failed) break;  // this directory cannot take it
+      // Without the marker the file is still there; the next start just cannot say so.
+      platform::writeFileAtomically(kMarkerFile, name + "\n");
+      return name;
+    }
+  }
+  return {};
 }
 
 std::string takeRescueMarker() {
@@ -46,7 +67,7 @@ std::string takeRescueMarker() {
   if (!marker) return {};
   std::string name = marker->substr(0, marker->find('\n'));
   std::remove(kMarkerFile);
-  if (!name.empty() && name.size() <= 64 && platform::fileExists(name)) return name;
+  if (!name.empty() && name.size() <= 80 && platform::fileExists(name)) return name;
   return {};
 }
 

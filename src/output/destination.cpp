@@ -52,9 +52,12 @@ ReportFile openTextDestination(Session& s, const std::string& cancelMessage) {
     s.messageLine = cancelMessage;
     return {};
   }
-  ReportFile f = ReportFile::toTextFile(name, append, s.textFiles);
-  if (!f.isOpen()) s.messageLine = "I/O failure.";
-  return f;
+  // A read-only file is refused as a save refuses it, even for the superuser.
+  if (!platform::fileWritable(name)) {
+    s.messageLine = "I/O failure.";
+    return {};
+  }
+  return ReportFile::toTextFile(name, append, s.textFiles);
 }
 
 ReportFile openPrinter(Session& s) {
@@ -95,6 +98,11 @@ ReportFile openChosenDestination(Session& s, char choice, const std::string& can
   }
 }
 
+void finishListing(Session& s, ReportFile& out) {
+  out.close();
+  if (out.failed()) s.messageLine = out.failureMessage();
+}
+
 bool printerReady(Session& s) { return s.printer().ready(); }
 
 void formFeed(Session& s) {
@@ -103,8 +111,8 @@ void formFeed(Session& s) {
     s.messageLine = "Printer error.";
     return;
   }
-  if (!s.printer().write("\f")) s.messageLine = "Printer error.";
-  s.printer().close();
+  bool ok = s.printer().write("\f");
+  if (!s.printer().close() || !ok) s.messageLine = "Printer error.";
 }
 
 void showDumpingBanner(Session& s) {

@@ -26,6 +26,11 @@ bool askOverwriteOrAppend(Session& s, const std::string& name, bool& append);
 // with the message line set.
 ReportFile openChosenDestination(Session& s, char choice, const std::string& cancelMessage);
 
+// Ends a listing: closes the destination and, when some output did not
+// arrive, puts "I/O failure." or "Printer error." on the message line in
+// place of what the listing said.
+void finishListing(Session& s, ReportFile& out);
+
 bool printerReady(Session& s);
 void formFeed(Session& s);
 void showDumpingBanner(Session& s);

@@ -8,6 +8,9 @@ ReportFile& ReportFile::operator=(ReportFile&& o) noexcept {
   if (this != &o) {
     close();
     kind_ = o.kind_;
+    used_ = o.used_;
+    name_ = std::move(o.name_);
+    append_ = o.append_;
     con_ = o.con_;
     printer_ = o.printer_;
     file_ = o.file_;
@@ -21,7 +24,7 @@ ReportFile& ReportFile::operator=(ReportFile&& o) noexcept {
 
 ReportFile ReportFile::toScreen(screen::Console& con) {
   ReportFile f;
-  f.kind_ = Kind::Screen;
+  f.kind_ = f.used_ = Kind::Screen;
   f.con_ = &con;
   return f;
 }
@@ -29,7 +32,7 @@ ReportFile ReportFile::toScreen(screen::Console& con) {
 ReportFile ReportFile::toPrinter(platform::Printer& printer) {
   ReportFile f;
   if (!printer.open()) return f;
-  f.kind_ = Kind::Printer;
+  f.kind_ = f.used_ = Kind::Printer;
   f.printer_ = &printer;
   return f;
 }
@@ -37,9 +40,27 @@ ReportFile ReportFile::toPrinter(platform::Printer& printer) {
 ReportFile ReportFile::toTextFile(const std::string& name, bool append, platform::TextEncoding encoding) {
   ReportFile f;
   f.encoding_ = encoding;
-  f.file_ = std::fopen(name.c_str(), append ? "ab" : "wb");
-  if (f.file_) f.kind_ = Kind::Text;
+  f.name_ = name;
+  f.append_ = append;
+  f.kind_ = f.used_ = Kind::Text;
   return f;
+}
+
+bool ReportFile::openTextFile() {
+  if (file_) return true;
+  if (failed_) return false;
+  file_ = std::fopen(name_.c_str(), append_ ? "ab" : "wb");
+  if (!file_) failed_ = true;
+  return file_ != nullptr;
+}
+
+std::string ReportFile::failureMessage() const {
+  if (!failed_) return {};
+  switch (used_) {
+    case Kind::Printer: return "Printer error.";
+    case Kind::Text: return "I/O failure.";
+    default: return {};
+  }
 }
 
 DumpDestination ReportFile::destination() const {
@@ -57,6 +78,7 @@ void ReportFile::write(std::string_view text) {
       if (!printer_->write(text)) failed_ = true;
       break;
     case Kind::Text: {
+      if (!openTextFile()) break;
       std::string utf8 = platform::cp437ToTextFile(text, encoding_);
       if (std::fwrite(utf8.data(), 1, utf8.size(), file_) != utf8.size()) failed_ = true;
       break;
@@ -77,7 +99,7 @@ void ReportFile::writeLine(std::string_view text) {
 void ReportFile::formFeed() { write("\f"); }
 
 void ReportFile::close() {
-  if (kind_ == Kind::Printer) printer_->close();
+  if (kind_ == Kind::Printer && !printer_->close()) failed_ = true;
   if (file_) {
     if (std::fclose(file_) != 0) failed_ = true;
     file_ = nullptr;

@@ -24,6 +24,9 @@ class ReportFile {
 
   static ReportFile toScreen(screen::Console& con);
   static ReportFile toPrinter(platform::Printer& printer);  // not open() when the printer fails
+  // The file itself is created, truncated or appended to only by the first
+  // write, so a listing cancelled before it starts leaves it as it was; a
+  // failure to open it then is a failure of the listing.
   static ReportFile toTextFile(const std::string& name, bool append,
                                platform::TextEncoding encoding = platform::TextEncoding::Utf8);
 
@@ -34,12 +37,22 @@ class ReportFile {
   void write(std::string_view text);
   void writeLine(std::string_view text = {});
   void formFeed();  // the character 12
+  // Some output did not arrive (a write, the flush at close or the printer
+  // job failed); still known after close().
   bool failed() const { return failed_; }
+  // The message for a failed listing to this destination ("I/O failure.",
+  // "Printer error."); empty for the screen or when nothing failed.
+  std::string failureMessage() const;
   void close();
 
  private:
   enum class Kind { Closed, Screen, Printer, Text };
+  bool openTextFile();
+
   Kind kind_ = Kind::Closed;
+  Kind used_ = Kind::Closed;  // the destination, kept after close()
+  std::string name_;
+  bool append_ = false;
   screen::Console* con_ = nullptr;
   platform::Printer* printer_ = nullptr;
   std::FILE* file_ = nullptr;

@@ -11,7 +11,22 @@ namespace vk::platform {
 // and writing; a directory, a missing file or a bad path give false.
 bool fileExists(const std::string& name);
 
-// Whole-file reading; nullopt when the file cannot be opened or read.
+// True when a regular file of that name exists and may be opened for reading;
+// what only has to be read needs no more.
+bool fileReadable(const std::string& name);
+
+// True when writing to that name may be tried: an existing file (or device)
+// that may be written, and that is not read-only even for the superuser, or
+// a new name in a folder that may take it.
+bool fileWritable(const std::string& name);
+
+// Far above any text file the program reads whole (club list, profile, help
+// document, key script, pre-registration list); a larger one is refused
+// rather than read into memory.
+constexpr std::size_t kLongestTextFile = std::size_t(4) << 20;
+
+// Whole-file reading; nullopt when the file cannot be opened or read, or is
+// longer than kLongestTextFile.
 std::optional<std::string> readWholeFile(const std::string& name);
 
 // At most the first `maxBytes` bytes of a file; nullopt as readWholeFile.
@@ -19,8 +34,20 @@ std::optional<std::string> readFileStart(const std::string& name, std::size_t ma
 
 // Writes the bytes to a new file beside `name` and puts it in place only when
 // it is complete, so a failed write leaves any old file as it was.
+// The new file is created under a name no other file has (so a link planted
+// beside the target is never followed), gets the old file's permission bits,
+// and survives a power cut once Ok is returned. After a success, temporaries
+// that killed runs of this program left in that directory are removed.
 enum class WriteResult { Ok, OpenFailed, WriteFailed };
 WriteResult writeFileAtomically(const std::string& name, const std::string& bytes);
+
+// Creates `name` with the bytes, complete or not at all, and never in place
+// of a file or link of that name that exists already.
+enum class CreateResult { Ok, NameTaken, Failed };
+CreateResult createFileExclusively(const std::string& name, const std::string& bytes);
+
+// True for the names this program gives its temporary save files.
+bool isTemporarySaveName(const std::string& name);
 
 std::string executableDirectory();  // folder of the running program ("" if unknown)
 

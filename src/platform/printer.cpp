@@ -38,7 +38,17 @@ bool DevicePrinter::ready() {
 bool DevicePrinter::open() {
   close();
   if (path_.empty()) return false;
-  out_ = std::fopen(path_.c_str(), "ab");
+  // Without O_NONBLOCK a FIFO nobody reads would hang the program here; it
+  // fails at once instead, and the writes block again as usual.
+  int fd = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  int flags = fcntl(fd, F_GETFL);
+  if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    ::close(fd);
+    return false;
+  }
+  out_ = fdopen(fd, "ab");
+  if (!out_) ::close(fd);
   return out_ != nullptr;
 }
 
@@ -58,11 +68,11 @@ bool DevicePrinter::write(std::string_view cp437) {
   return std::fwrite(text.data(), 1, text.size(), out_) == text.size();
 }
 
-void DevicePrinter::close() {
-  if (out_) {
-    std::fclose(out_);
-    out_ = nullptr;
-  }
+bool DevicePrinter::close() {
+  if (!out_) return true;
+  bool ok = std::fclose(out_) == 0;
+  out_ = nullptr;
+  return ok;
 }
 
 }  // namespace vk::platform

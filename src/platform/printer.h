@@ -6,6 +6,7 @@
 // line ends; a form feed is the character 12.
 #include <sys/types.h>
 
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -21,7 +22,9 @@ class Printer {
   virtual bool ready() = 0;  // the printer can take output now
   virtual bool open() = 0;   // start a print job
   virtual bool write(std::string_view cp437) = 0;
-  virtual void close() = 0;
+  // Ends the job; false when it did not reach the printer (a failed flush,
+  // a spooler that failed or never finished).
+  virtual bool close() = 0;
 };
 
 // The printer named by VESKAROT_PRINTER (or the given path).
@@ -32,7 +35,7 @@ class DevicePrinter : public Printer {
   bool ready() override;
   bool open() override;
   bool write(std::string_view cp437) override;
-  void close() override;
+  bool close() override;
   ~DevicePrinter() override { close(); }
 
  private:
@@ -41,22 +44,30 @@ class DevicePrinter : public Printer {
 };
 
 // The print spooler: each job is one run of the command (normally lp, found
-// on the PATH and started without a shell), fed the job through a pipe.
+// on the PATH and started without a shell), fed the job through a pipe. A
+// spooler that stops reading or never ends is given up after `patience`
+// without progress, and a termination request ends the wait at once (it is
+// left pending for the key reader to act on).
 class SpoolPrinter : public Printer {
  public:
-  explicit SpoolPrinter(std::string command = "lp") : command_(std::move(command)) {}
+  explicit SpoolPrinter(std::string command = "lp", std::chrono::milliseconds patience = std::chrono::seconds(30))
+      : command_(std::move(command)), patience_(patience) {}
   // The command exists and has a destination: LPDEST or PRINTER is set, or
   // lpstat names a system default destination.
   bool ready() override;
   bool open() override;
   bool write(std::string_view cp437) override;
-  void close() override;
+  bool close() override;
   ~SpoolPrinter() override { close(); }
 
  private:
+  bool waitForChild();
+
   std::string command_;
+  std::chrono::milliseconds patience_;
   pid_t child_ = -1;
-  int input_ = -1;  // the write end of the command's standard input
+  int input_ = -1;       // the write end of the command's standard input
+  bool failed_ = false;  // this job already failed: the rest is not tried
 };
 
 // VESKAROT_PRINTER when it is set, else the spooler.

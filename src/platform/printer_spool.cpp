@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/printer.h"
+#include "platform/signals.h"
 
 extern char** environ;
 
@@ -134,8 +135,19 @@ bool SpoolPrinter::ready() {
   return queryOutput(lpstat, "-d").find("system default destination:") != std::string::npos;
 }
 
+namespace {
+// Waits are cut into slices this long so that a termination request is seen.
+constexpr int kSliceMs = 50;
+
+int millisecondsUntil(std::chrono::steady_clock::time_point t) {
+  auto left = std::chrono::duration_cast<std::chrono::milliseconds>(t - std::chrono::steady_clock::now()).count();
+  return left < 0 ? 0 : left > kSliceMs ? kSliceMs : int(left);
+}
+}  // namespace
+
 bool SpoolPrinter::open() {
   close();
+  failed_ = false;
   std::string path = findOnPath(command_);
   if (path.empty()) return false;
   int fds[2];
@@ -149,31 +161,63 @@ bool SpoolPrinter::open() {
     return false;
   }
   input_ = fds[1];
+  // A spooler that stops reading must not block a write for ever.
+  int flags = fcntl(input_, F_GETFL);
+  if (flags >= 0) fcntl(input_, F_SETFL, flags | O_NONBLOCK);
   return true;
 }
 
 bool SpoolPrinter::write(std::string_view cp437) {
-  if (input_ < 0) return false;
+  if (input_ < 0 || failed_) return false;
   std::string bytes = printerBytes(cp437);
   std::size_t done = 0;
+  auto deadline = std::chrono::steady_clock::now() + patience_;
   while (done < bytes.size()) {
     ssize_t n = ::write(input_, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += std::size_t(n);
+    if (n > 0) {
+      done += std::size_t(n);
+      deadline = std::chrono::steady_clock::now() + patience_;
+      continue;
+    }
+    if (n < 0 && errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK) break;
+    if (pendingTermination() != 0 || std::chrono::steady_clock::now() >= deadline) break;
+    pollfd p{input_, POLLOUT, 0};
+    poll(&p, 1, millisecondsUntil(deadline));
   }
-  return true;
+  if (done < bytes.size()) failed_ = true;
+  return !failed_;
 }
 
-void SpoolPrinter::close() {
+// True when the spooler ended by itself with success in the time allowed.
+bool SpoolPrinter::waitForChild() {
+  auto deadline = std::chrono::steady_clock::now() + patience_;
+  for (;;) {
+    int status = 0;
+    pid_t r = waitpid(child_, &status, WNOHANG);
+    if (r == child_) return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (r < 0 && errno != EINTR) return false;
+    if (pendingTermination() != 0) return false;  // the program ends; the spooler may finish alone
+    if (std::chrono::steady_clock::now() >= deadline) {
+      kill(child_, SIGKILL);
+      waitFor(child_);
+      return false;
+    }
+    poll(nullptr, 0, millisecondsUntil(deadline));
+  }
+}
+
+bool SpoolPrinter::close() {
+  bool ok = !failed_;
   if (input_ >= 0) {
-    ::close(input_);  // end of the job: the spooler queues it now
+    if (::close(input_) != 0) ok = false;  // end of the job: the spooler queues it now
     input_ = -1;
   }
   if (child_ > 0) {
-    waitFor(child_);
+    if (!waitForChild()) ok = false;
     child_ = -1;
   }
+  failed_ = false;
+  return ok;
 }
 
 }  // namespace vk::platform

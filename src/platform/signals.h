@@ -11,8 +11,11 @@ struct Terminated {
   int signal;
 };
 
-void installTerminationHandlers();  // SIGINT, SIGTERM, SIGHUP
-int pendingTermination();           // the signal received, or 0
-void throwIfTerminated();           // throws Terminated when one was received
+// SIGINT, SIGTERM, SIGHUP noted; SIGPIPE and SIGXFSZ ignored, so that a
+// printer whose reader left or a file-size limit makes the write fail (and
+// be reported) instead of ending the program with nothing rescued.
+void installTerminationHandlers();
+int pendingTermination();  // the signal received, or 0
+void throwIfTerminated();  // throws Terminated when one was received
 
 }  // namespace vk::platform

@@ -1,6 +1,7 @@
 #include "program/main_menu.h"
 
 #include <array>
+#include <new>
 
 #include "file_dialogs/files_entries.h"
 #include "options/options_entries.h"
@@ -57,7 +58,9 @@ template <void (*Dump)(Session&, output::ReportFile&)>
 void printout(Session& s) {
   bool cancelled = false;
   output::ReportFile out = output::choosePrintDestination(s, cancelled);
-  if (!cancelled) Dump(s, out);
+  if (cancelled) return;
+  Dump(s, out);
+  output::finishListing(s, out);
 }
 
 void dumpStandings(Session& s, output::ReportFile& out) { reports::standingsRequest(s, &out); }
@@ -184,7 +187,14 @@ AfterKey MainMenu::handleKey() {
         output::formFeed(s_);
         after = AfterKey::RestoreMenu;
       } else {
-        after = mainMenu[std::size_t(state_.menuIndex)].run(s_);
+        // Memory running out ends the command, never the program: the
+        // tournament in memory stays there to be saved.
+        try {
+          after = mainMenu[std::size_t(state_.menuIndex)].run(s_);
+        } catch (const std::bad_alloc&) {
+          s_.messageLine = "Not enough memory.";
+          after = AfterKey::RedrawMenu;
+        }
       }
     }
   }

@@ -144,6 +144,7 @@ int runSession(Session& s, const Arguments& a) {
       std::string rescued = files::rescueUnsavedData(s.t());
       platform::restoreTerminal();
       if (!rescued.empty()) std::fprintf(stderr, "veskarot: unsaved data written to %s\n", rescued.c_str());
+      else std::fprintf(stderr, "veskarot: unsaved data could not be written anywhere\n");
     }
     writeScreen(s, a.screenOut);
     return 128 + t.signal;

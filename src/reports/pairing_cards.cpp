@@ -226,7 +226,9 @@ void dumpPairingCards(Session& s) {
   char choice = output::chooseDestination(s);
   if (choice == key::Esc) return;
   output::ReportFile out = output::openChosenDestination(s, choice, "Dump cancelled");
-  if (out.isOpen()) askCardOptions(s, out, choice);
+  if (!out.isOpen()) return;
+  askCardOptions(s, out, choice);
+  output::finishListing(s, out);
 }
 
 }  // namespace vk::reports

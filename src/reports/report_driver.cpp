@@ -21,7 +21,9 @@ void runReport(Session& s, const ScreenListing& showOnScreen, const DumpListing&
     return;
   }
   output::ReportFile out = output::openChosenDestination(s, choice, "Dump cancelled.");
-  if (out.isOpen()) dump(s, out);
+  if (!out.isOpen()) return;
+  dump(s, out);
+  output::finishListing(s, out);
 }
 
 void waitListKey(Session& s, int& nextRow, bool& leave, int firstShown, int rowCount, int perPage) {

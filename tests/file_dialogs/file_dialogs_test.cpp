@@ -170,6 +170,21 @@ TEST(RetrieveDialog, PromptShowsTheHint) {
   EXPECT_EQ(ts.row(25), screen::centreText("HOME = Recently-used filenames    F6 = Directory"));
 }
 
+// Reading needs read access only; saving over the same file stays refused.
+TEST(RetrieveDialog, AReadOnlyFileIsRetrieved) {
+  InFreshDirectory dir("retrieve-readonly");
+  TestSession ts;
+  fillMidRound(ts.t());
+  writeFile("ro.reg", files::encodeTournament(ts.t()));
+  chmod("ro.reg", 0444);
+  TestSession reader("ro.reg<Enter>");
+  retrieveTournament(reader.s());
+  EXPECT_EQ(reader.s().messageLine, "4 players through 1 round(s) read in.");
+  reader.keys("ro.reg<Enter>");
+  saveTournament(reader.s());
+  EXPECT_EQ(reader.s().messageLine, "Error opening file.");
+}
+
 TEST(RetrieveDialog, OutcomesOfTheTypedName) {
   InFreshDirectory dir("retrieve-outcomes");
   writeFile("empty.reg", "");

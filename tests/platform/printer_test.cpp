@@ -1,15 +1,21 @@
 // The printer: a device or file named by VESKAROT_PRINTER, or else the
 // print spooler's lp command (here a stand-in script on a private PATH).
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "platform/printer.h"
+#include "platform/signals.h"
 #include "testkit/test_session.h"
 
 namespace vk::platform {
@@ -112,6 +118,91 @@ TEST_F(PrinterTest, ASpoolerThatDiesGivesAWriteErrorNotAKilledProgram) {
   for (int i = 0; i < 4 && ok; ++i) ok = p.write(big);
   p.close();
   EXPECT_FALSE(ok);
+}
+
+TEST_F(PrinterTest, ASpoolerThatFailsOrNeverEndsIsAFailedJob) {
+  using namespace std::chrono_literals;
+  struct Case {
+    const char* lp;
+    bool ok;
+  } cases[] = {
+      {"/bin/cat > /dev/null", true},
+      {"/bin/cat > /dev/null; exit 1", false},              // refused the job
+      {"/bin/cat > /dev/null; exec /bin/sleep 60", false},  // took the job, never ends
+      {"exec /bin/sleep 60", false},                        // never reads it
+  };
+  for (const Case& c : cases) {
+    script("lp", c.lp);
+    SpoolPrinter p("lp", 300ms);
+    ASSERT_TRUE(p.open()) << c.lp;
+    auto start = std::chrono::steady_clock::now();
+    bool wrote = p.write(std::string(1 << 18, 'x'));  // more than a pipe holds
+    bool closed = p.close();
+    EXPECT_EQ(wrote && closed, c.ok) << c.lp;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 20s) << c.lp << ": the wait has a limit";
+  }
+}
+
+TEST_F(PrinterTest, ADeviceThatCannotTakeTheJobFailsAtOpenOrClose) {
+  DevicePrinter full("/dev/full");
+  ASSERT_TRUE(full.open());
+  full.write("Standings\n");  // buffered, so the failure shows at the flush
+  EXPECT_FALSE(full.close());
+  std::string fifo = dir_ + "/fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  DevicePrinter unread(fifo);
+  EXPECT_FALSE(unread.open()) << "a FIFO nobody reads fails at once instead of hanging";
+}
+
+// A printer FIFO whose reader left: the write fails, the program goes on.
+TEST_F(PrinterTest, AReaderThatLeavesGivesAFailedJobNotAKilledProgram) {
+  std::string fifo = dir_ + "/fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    installTerminationHandlers();
+    int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    DevicePrinter p(fifo);
+    if (reader < 0 || !p.open()) _exit(2);
+    ::close(reader);
+    bool wrote = p.write(std::string(1 << 17, 'x'));
+    bool closed = p.close();
+    _exit(!(wrote && closed) ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+// A termination request while the spooler is waited for ends the wait at
+// once, and stays pending for the key reader to act on.
+TEST_F(PrinterTest, TerminationEndsTheWaitForTheSpooler) {
+  script("lp", "/bin/cat > /dev/null; exec /bin/sleep 10");
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    installTerminationHandlers();
+    SpoolPrinter p("lp", std::chrono::minutes(5));
+    if (!p.open() || !p.write("job")) _exit(2);
+    auto start = std::chrono::steady_clock::now();
+    bool closed = p.close();
+    bool prompt = std::chrono::steady_clock::now() - start < std::chrono::seconds(5);  // the spooler runs 10
+    _exit(!closed && prompt && pendingTermination() == SIGTERM ? 0 : 1);
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  kill(child, SIGTERM);
+  int status = 0;
+  for (int i = 0; i < 200 && waitpid(child, &status, WNOHANG) == 0; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  if (kill(child, 0) == 0) {
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+    FAIL() << "still waiting for the spooler after the termination request";
+  }
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 TEST_F(PrinterTest, CommandsAreFoundOnThePathOnly) {
