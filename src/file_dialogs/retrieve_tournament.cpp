@@ -37,7 +37,7 @@ platform::KeyPress browseForName(Session& s, int& shown) {
   screen::Console& con = s.con();
   const int x = con.cursorX(), y = con.cursorY();
   for (;;) {
-    platform::KeyPress k = con.readKey();
+    platform::KeyPress k = screen::readFirstKey(con);
     if (k.extended && k.code == key::Home) {
       if (s.recentFiles.count == 0) continue;
       shown = shown % s.recentFiles.count + 1;

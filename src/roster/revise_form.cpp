@@ -47,7 +47,8 @@ const std::string kHelp[] = {
 
 bool isGrid(int field) { return field >= 9; }
 bool isOneChar(int field) { return kWidths[field] == 1; }
-bool isPrintable(int c) { return c >= 32 && c <= 126; }
+// The field editor's printable characters: ASCII and code page 437's upper half.
+bool isPrintable(int c) { return (c >= 32 && c <= 126) || (c >= 128 && c <= 255); }
 
 struct ReviseForm {
   Session& s;
@@ -280,6 +281,7 @@ void ReviseForm::run() {
     screen::showPrompt(con, screen::centreText(kHelp[field]));
     con.selectColourRole(screen::normal);
     con.gotoXY(startColumn(), row(field));
+    con.showCursor();
     platform::KeyPress k = con.readKey();
     if (startsEdit(k, isOneChar(field))) {
       s.t().dataSaved = false;
