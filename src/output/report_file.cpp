@@ -1,6 +1,7 @@
 #include "output/report_file.h"
 
 #include "platform/cp437.h"
+#include "platform/file_system.h"
 
 namespace vk::output {
 
@@ -37,7 +38,7 @@ ReportFile ReportFile::toPrinter(platform::Printer& printer) {
 ReportFile ReportFile::toTextFile(const std::string& name, bool append, platform::TextEncoding encoding) {
   ReportFile f;
   f.encoding_ = encoding;
-  f.file_ = std::fopen(name.c_str(), append ? "ab" : "wb");
+  f.file_ = std::fopen(platform::hostPath(name).c_str(), append ? "ab" : "wb");
   if (f.file_) f.kind_ = Kind::Text;
   return f;
 }

@@ -14,9 +14,15 @@
 
 namespace vk::platform {
 
+std::string hostPath(const std::string& typed) {
+  std::string path = typed;
+  std::replace(path.begin(), path.end(), '\\', '/');
+  return path;
+}
+
 bool fileExists(const std::string& name) {
   if (name.empty()) return false;
-  std::string n = name.substr(0, 80);
+  std::string n = hostPath(name.substr(0, 80));
   struct stat st {};
   if (stat(n.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
   if ((st.st_mode & 0222) == 0) return false;  // read-only, whoever asks
@@ -26,7 +32,8 @@ bool fileExists(const std::string& name) {
   return true;
 }
 
-std::optional<std::string> readFileStart(const std::string& name, std::size_t maxBytes) {
+std::optional<std::string> readFileStart(const std::string& typed, std::size_t maxBytes) {
+  const std::string name = hostPath(typed);
   struct stat st {};
   if (stat(name.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return std::nullopt;
   std::FILE* f = std::fopen(name.c_str(), "rb");
@@ -62,7 +69,7 @@ std::string resolvedTarget(const std::string& name) {
 }  // namespace
 
 WriteResult writeFileAtomically(const std::string& requested, const std::string& bytes) {
-  const std::string name = resolvedTarget(requested);
+  const std::string name = resolvedTarget(hostPath(requested));
   struct stat st {};
   bool existed = stat(name.c_str(), &st) == 0;
   if (existed && !S_ISREG(st.st_mode)) return WriteResult::OpenFailed;
