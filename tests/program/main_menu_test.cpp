@@ -86,6 +86,41 @@ TEST(MainMenu, EnterOnTheLastEntryAsksToQuit) {
   EXPECT_EQ(ts.keysLeft(), 0u);
 }
 
+// With unsaved data, Y at the quit question asks the caution of F4 first.
+TEST(MainMenu, QuittingWithUnsavedDataOffersToSave) {
+  testing::InFreshDirectory here("quit-caution");
+  struct Case {
+    const char* keys;
+    bool quits;
+    const char* message;
+  } cases[] = {
+      {"<Esc>yn", true, nullptr},
+      {"<Esc>yyquit.reg<Enter>", true, "quit.reg saved to disk."},
+      {"<Esc>yy<Esc>", false, "Save cancelled."},
+  };
+  for (const Case& c : cases) {
+    TestSession ts(c.keys);
+    testing::addPlayer(ts.t(), "A", 1000);
+    ts.t().dataSaved = false;
+    const MenuState m = runMenu(ts);
+    EXPECT_EQ(m.quitRequested, c.quits) << c.keys;
+    EXPECT_EQ(ts.keysLeft(), 0u) << c.keys;
+    if (c.message) {
+      EXPECT_EQ(ts.s().messageLine, c.message) << c.keys;
+    }
+    if (!c.quits) {
+      EXPECT_NE(ts.row(24).find(c.message), std::string::npos) << "back on the menu with the message";
+      EXPECT_NE(ts.screen().find("Shift-F9 : Print/Dump standings"), std::string::npos);
+    }
+  }
+  EXPECT_TRUE(std::filesystem::exists("quit.reg"));
+  TestSession asking("<Esc>y");
+  asking.t().dataSaved = false;
+  runMenu(asking);
+  EXPECT_NE(asking.row(23).find(" Caution:  Save current data before going on (y/n)?"), std::string::npos)
+      << asking.row(23);
+}
+
 TEST(MainMenu, OrdinaryKeysDoNothing) {
   TestSession ts("abc<Tab>1");
   EXPECT_EQ(runMenu(ts).menuIndex, 0);
