@@ -216,6 +216,9 @@ void MainMenu::run() {
   con.setRegion(regions::fullScreen);
   con.selectColourRole(normal);
   con.clearScreen();
+  // No key is read after this, so nothing else would send the blank screen;
+  // a terminal without an alternate screen would keep the quit question.
+  con.present();
 }
 
 void runMainMenu(Session& s) { MainMenu(s).run(); }

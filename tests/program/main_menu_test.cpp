@@ -121,6 +121,24 @@ TEST(MainMenu, QuittingWithUnsavedDataOffersToSave) {
       << asking.row(23);
 }
 
+// What the terminal was last given to show.
+struct LastShown : platform::Display {
+  void present(const platform::VideoBuffer& video) override { shown = video; }
+  platform::VideoBuffer shown;
+};
+
+TEST(MainMenu, TheBlankScreenOfQuittingIsSent) {
+  auto keys = platform::ScriptKeySource::fromText("<Esc>y");
+  LastShown display;
+  platform::DevicePrinter printer("");
+  Session s(keys, display, printer, testing::kTestSeed);
+  s.con().setHeadless(true);
+  runMainMenu(s);
+  for (int row = 1; row <= platform::kScreenRows; ++row)
+    for (int col = 1; col <= platform::kScreenColumns; ++col)
+      ASSERT_EQ(display.shown.at(col, row).ch, ' ') << "row " << row << " column " << col;
+}
+
 TEST(MainMenu, OrdinaryKeysDoNothing) {
   TestSession ts("abc<Tab>1");
   EXPECT_EQ(runMenu(ts).menuIndex, 0);
