@@ -1,9 +1,18 @@
 #!/usr/bin/env bash
-# Installs what the build needs when it is missing (Debian packages).
+# Installs what is missing (Debian packages). "build" (the default): what
+# building and running need; "test": that, plus the fuzzing and terminal
+# test tools.
 set -euo pipefail
+what=${1:-build}
+packages=(cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev libncurses-dev)
+case "$what" in
+  build) ;;
+  test) packages+=(clang libclang-rt-14-dev tmux) ;;
+  *) echo "usage: $0 [build|test]" >&2; exit 2 ;;
+esac
 need=()
 have_pkg() { dpkg -s "$1" >/dev/null 2>&1; }
-for p in cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev libncurses-dev clang libclang-rt-14-dev tmux; do
+for p in "${packages[@]}"; do
   have_pkg "$p" || need+=("$p")
 done
 [ ${#need[@]} -eq 0 ] && exit 0
