@@ -97,8 +97,8 @@ void finishRound(Session& s, bool directorPairBroken) {
   t.lateEntryCount = 0;
   if (t.doubleBlitz)
     for (int p = 1; p <= t.playerCount; ++p) t.at(p).round(round).colour = 0;
-  s.messageLine = std::string("Pairs set.") + (directorPairBroken ? " Director pair broken." : "") +
-                  t.pairingWarning.str();
+  s.messageLine =
+      std::string("Pairs set.") + (directorPairBroken ? " Director pair broken." : "") + t.pairingWarning.str();
 }
 
 }  // namespace

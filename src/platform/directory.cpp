@@ -1,12 +1,12 @@
 #include "platform/directory.h"
 
-#include "platform/file_system.h"
-
 #include <dirent.h>
 #include <fnmatch.h>
 #include <sys/stat.h>
 
 #include <memory>
+
+#include "platform/file_system.h"
 
 namespace vk::platform {
 

@@ -181,6 +181,15 @@ TEST(PairingDialog, ADirectorPairTheLastResortBreaksIsReported) {
   EXPECT_EQ(ts.s().messageLine, "Pairs set. Director pair broken.");
 }
 
+TEST(PairingDialog, TheRankPromptShowsTheCursorBeforeTheFirstKey) {
+  TestSession ts("nny");
+  addField(ts.t(), 4);
+  ts.con().hideCursor();
+  std::string screen = screenAtPause(ts);
+  EXPECT_NE(screen.find("Enter rank of white player:"), std::string::npos);
+  EXPECT_TRUE(ts.con().video().cursorVisible);
+}
+
 TEST(PairingDialog, AByeWithoutRoomSaysSo) {
   TestSession ts("nnny1<Enter>");
   addField(ts.t(), kMaxPlayers);

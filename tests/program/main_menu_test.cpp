@@ -182,6 +182,15 @@ TEST(Program, TitleScreenNoticeAndQuit) {
   EXPECT_EQ(WEXITSTATUS(rc), 2) << "a directory is a script that cannot be read";
 }
 
+TEST(Program, ANameWithAccentsIsTypedSavedAndReadBack) {
+  testing::ScratchDirectory scratch("accents");
+  auto typed =
+      testing::runProgram("<Enter><F2>Müller, José<Down>1500<C-End><Esc><F3>acc.reg<Enter><Esc>y", scratch.path());
+  EXPECT_EQ(typed.exitCode, 0);
+  auto read = testing::runProgram("<Enter><F4>acc.reg<Enter><F2><snap>", scratch.path());
+  EXPECT_NE(read.screen.find("Müller, José"), std::string::npos) << read.screen;
+}
+
 TEST(Program, HelpFromAnyDirectory) {
   testing::ScratchDirectory dir("help-anywhere");
   auto r = testing::runProgram("<Enter><F1><snap><Esc><Esc>y", dir.path());

@@ -116,8 +116,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"RefusedCharacters", line(10, {}, fileNameRefusedChars), "a", false, "*b?", "ab", 2,
              FieldEvent::Unchanged},
         // Key scripts are UTF-8: these reach the field as code page 437.
-        Case{"TakesCodePage437Letters", line(20), "", false, "Müller ½ Ñ", "M\x81" "ller \xAB \xA5", 10,
-             FieldEvent::Changed},
+        Case{"TakesCodePage437Letters", line(20), "", false, "Müller ½ Ñ",
+             "M\x81"
+             "ller \xAB \xA5",
+             10, FieldEvent::Changed},
         Case{"FormFieldTakesAccents", form(20), "", false, "José", "Jos\x82", 4, FieldEvent::Changed},
         Case{"AllowedSetStillRefusesAccents", line(10, digitChars), "", false, "1é2", "12", 2, FieldEvent::Changed},
         Case{"FileNamesTakeAsciiOnly", asciiOnly(line(10)), "", false, "aé½b", "ab", 2, FieldEvent::Changed},
