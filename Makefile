@@ -8,12 +8,16 @@ ifeq ($(CI),true)
   CMAKE_FLAGS += -DVESKAROT_WERROR=ON
 endif
 
-.PHONY: all build run test unit-test browser-deps asan-test fuzz fuzz-run deps clean bench
+.PHONY: all build run test unit-test asan-test fuzz fuzz-run deps test-deps clean bench
 
 all: build
 
+# What building and running need; the fuzzers and the terminal tests need more.
 deps:
-	@scripts/install-deps.sh
+	@scripts/install-deps.sh build
+
+test-deps:
+	@scripts/install-deps.sh test
 
 $(BUILD)/Makefile: CMakeLists.txt
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
@@ -25,14 +29,10 @@ build: deps
 run: build
 	$(BUILD)/veskarot
 
-# The browser tests of the web pages need chromium; `make run` does not.
-browser-deps:
-	@scripts/install-deps.sh --browser
-
-unit-test: build browser-deps
+unit-test: test-deps build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-asan-test: deps
+asan-test: test-deps
 	cmake -S . -B $(ASAN_BUILD) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DVESKAROT_BENCH=OFF \
 	  -DVESKAROT_SANITIZE=address,undefined
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
@@ -42,7 +42,7 @@ asan-test: deps
 # the fuzzers themselves link libFuzzer's main.
 FUZZ_FLAGS = -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer -g -O1
 
-fuzz: deps
+fuzz: test-deps
 	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DVESKAROT_FUZZ=ON -DVESKAROT_TESTS=OFF -DVESKAROT_BENCH=OFF \
 	  -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS=$(FUZZ_FLAGS)"
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzzers

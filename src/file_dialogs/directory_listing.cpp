@@ -46,6 +46,7 @@ void showDirectory(Session& s, bool fromMainMenu) {
   std::string mask;
   screen::EditOptions edit;
   edit.maxLength = 64;
+  edit.asciiOnly = true;
   if (screen::editLine(con, mask, edit)) {
     con.setRegion(screen::regions::promptLine);
     return;

@@ -18,17 +18,6 @@ void clearPromptBoxArea(screen::Console& con) {
   con.setRegion(screen::regions::fullScreen);
 }
 
-void offerToSaveFirst(Session& s) {
-  screen::Console& con = s.con();
-  clearPromptBoxArea(con);
-  con.selectColourRole(screen::normal);
-  screen::drawPromptBox(con);
-  con.setRegion(screen::regions::promptLine);
-  con.clearScreen();
-  con.write(" Caution:  Save current data before going on (y/n)?", screen::warning);
-  if (screen::askYesNo(con)) saveTournament(s);
-}
-
 bool isResetName(const std::string& name) { return name == "reset" || name == "Reset" || name == "RESET"; }
 
 // Home steps through the recent names and F6 shows the directory until some
@@ -37,7 +26,7 @@ platform::KeyPress browseForName(Session& s, int& shown) {
   screen::Console& con = s.con();
   const int x = con.cursorX(), y = con.cursorY();
   for (;;) {
-    platform::KeyPress k = con.readKey();
+    platform::KeyPress k = screen::readFirstKey(con);
     if (k.extended && k.code == key::Home) {
       if (s.recentFiles.count == 0) continue;
       shown = shown % s.recentFiles.count + 1;
@@ -57,6 +46,19 @@ platform::KeyPress browseForName(Session& s, int& shown) {
 }
 
 }  // namespace
+
+SaveCaution offerToSaveFirst(Session& s) {
+  screen::Console& con = s.con();
+  clearPromptBoxArea(con);
+  con.selectColourRole(screen::normal);
+  screen::drawPromptBox(con);
+  con.setRegion(screen::regions::promptLine);
+  con.clearScreen();
+  con.write(" Caution:  Save current data before going on (y/n)?", screen::warning);
+  if (!screen::askYesNo(con)) return SaveCaution::Declined;
+  saveTournament(s);
+  return s.t().dataSaved ? SaveCaution::Saved : SaveCaution::SaveFailed;
+}
 
 void askFileToRead(Session& s, bool& proceed, std::string& name) {
   screen::Console& con = s.con();

@@ -1,6 +1,7 @@
 #include "output/report_file.h"
 
 #include "platform/cp437.h"
+#include "platform/file_system.h"
 
 namespace vk::output {
 
@@ -49,7 +50,7 @@ ReportFile ReportFile::toTextFile(const std::string& name, bool append, platform
 bool ReportFile::openTextFile() {
   if (file_) return true;
   if (failed_) return false;
-  file_ = std::fopen(name_.c_str(), append_ ? "ab" : "wb");
+  file_ = std::fopen(platform::hostPath(name_).c_str(), append_ ? "ab" : "wb");
   if (!file_) failed_ = true;
   return file_ != nullptr;
 }

@@ -15,7 +15,7 @@ void refusePick(PairingRun& run) { screen::pauseWithPrompt(run.s.con(), "Invalid
 
 bool mayHaveBye(const Tournament& t, int rank) {
   const PlayerRecord& p = t.at(rank);
-  return !t.inByeList(rank) && !p.pairedThisRound && !p.withdrawn && roomForDirectorBye(t);
+  return !t.inByeList(rank) && !p.pairedThisRound && !p.withdrawn;
 }
 
 // Returns true when a bye was given.
@@ -51,6 +51,11 @@ bool askByes(PairingRun& run) {
     if (!t.pairingRunOpen) beginPairingRun(run);
     if (!mayHaveBye(t, int(n))) {
       refusePick(run);
+      continue;
+    }
+    // A sound pick with no room left is not the director's mistake: say why.
+    if (!roomForDirectorBye(t)) {
+      screen::pauseWithPrompt(run.s.con(), "No room for another bye.  Press any key.");
       continue;
     }
     if (!askByeKind(run, int(n))) continue;

@@ -2,6 +2,10 @@
 // the undo when the director backs out.
 #include "pairing_run/pairing_run.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "model/ranks.h"
 #include "pairing/pairing_engine.h"
 #include "pairing_run/pairing_entries.h"
@@ -69,14 +73,35 @@ bool askQuestions(PairingRun& run) {
   return true;
 }
 
-void finishRound(Session& s) {
+// Each director pair by its white player's rank: whom he was given.
+std::vector<std::pair<int, int>> directorPairs(const Tournament& t) {
+  const int round = t.roundsCompleted + 1;
+  std::vector<std::pair<int, int>> pairs;
+  for (int p = 1; p <= t.playerCount; ++p) {
+    const PlayerRecord& rec = t.at(p);
+    if (rec.forcedPairing && rec.round(round).colour == 1) pairs.emplace_back(p, rec.round(round).opponent);
+  }
+  return pairs;
+}
+
+// The last resort may break up any earlier pair, a director's too; the
+// director must not learn it only from the pairings list.
+bool anyDirectorPairBroken(const Tournament& t, const std::vector<std::pair<int, int>>& before) {
+  const int round = t.roundsCompleted + 1;
+  for (const auto& [white, black] : before)
+    if (t.at(white).round(round).opponent != black) return true;
+  return false;
+}
+
+void finishRound(Session& s, bool directorPairBroken) {
   Tournament& t = s.t();
   int round = t.roundsCompleted + 1;
   t.roundsPaired = std::int16_t(round);
   t.lateEntryCount = 0;
   if (t.doubleBlitz)
     for (int p = 1; p <= t.playerCount; ++p) t.at(p).round(round).colour = 0;
-  s.messageLine = "Pairs set." + t.pairingWarning.str();
+  s.messageLine =
+      std::string("Pairs set.") + (directorPairBroken ? " Director pair broken." : "") + t.pairingWarning.str();
 }
 
 }  // namespace
@@ -90,9 +115,10 @@ void makePairings(Session& s) {
     askPairingMethod(run);
     askPairingStyle(run);
   }
+  const auto forced = directorPairs(run.t);
   PairingEngine engine(run.t, s.opt());
   runPairingEngine(engine);
-  finishRound(s);
+  finishRound(s, anyDirectorPairBroken(run.t, forced));
 }
 
 void beginPairingRun(PairingRun& run) {

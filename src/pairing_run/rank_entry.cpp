@@ -32,7 +32,7 @@ bool readRank(PairingRun& run, FieldStart start, long& value) {
   screen::Console& con = run.s.con();
   platform::KeyPress first;
   for (;;) {
-    first = con.readKey();
+    first = screen::readFirstKey(con);
     if (first.extended) {
       if (run.t.rosterShown) roster::turnRosterPage(run.s, first);
       continue;

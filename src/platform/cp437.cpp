@@ -141,6 +141,10 @@ bool isValidUtf8(std::string_view s) {
 }
 
 std::string textFileToCp437(std::string_view bytes) {
+  // Editors on other systems mark a UTF-8 file with a byte-order mark; it
+  // is no character of the text.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark) bytes.remove_prefix(kByteOrderMark.size());
   return isValidUtf8(bytes) ? utf8ToCp437(bytes) : std::string(bytes);
 }
 

@@ -13,7 +13,8 @@ std::string utf8ToCp437(std::string_view utf8);
 void appendUtf8(std::string& out, char32_t cp);
 
 // Text files the program reads may be UTF-8 or code page 437: valid UTF-8
-// is decoded, anything else is taken as code page 437 as it stands.
+// is decoded, anything else is taken as code page 437 as it stands. A
+// UTF-8 byte-order mark at the start is dropped.
 bool isValidUtf8(std::string_view bytes);
 std::string textFileToCp437(std::string_view bytes);
 

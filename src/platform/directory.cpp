@@ -6,6 +6,8 @@
 
 #include <memory>
 
+#include "platform/file_system.h"
+
 namespace vk::platform {
 
 bool nameMatchesMask(const std::string& pattern, const std::string& name) {
@@ -15,7 +17,8 @@ bool nameMatchesMask(const std::string& pattern, const std::string& name) {
   return anyExtension && fnmatch(pattern.substr(0, pattern.size() - 2).c_str(), name.c_str(), flags) == 0;
 }
 
-bool isDirectory(const std::string& path) {
+bool isDirectory(const std::string& typed) {
+  const std::string path = hostPath(typed);
   struct stat st {};
   return !path.empty() && stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
@@ -28,7 +31,8 @@ struct DirCloser {
 
 }  // namespace
 
-std::vector<std::string> findMatchingEntries(const std::string& mask, std::size_t limit) {
+std::vector<std::string> findMatchingEntries(const std::string& typed, std::size_t limit) {
+  const std::string mask = hostPath(typed);
   std::string directory = ".";
   std::string pattern = mask;
   if (isDirectory(mask)) {

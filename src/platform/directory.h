@@ -8,7 +8,7 @@
 
 namespace vk::platform {
 
-// A mask is a directory part (up to the last "/"; none = the current
+// A mask is a directory part (up to the last "/" or "\\"; none = the current
 // directory) and a pattern with * ? [...] wildcards, matched without regard
 // to case. As on DOS, a pattern ending in ".*" also matches names that have
 // no extension, so "*.*" matches every name. A mask that names a directory

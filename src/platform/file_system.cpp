@@ -18,9 +18,15 @@
 
 namespace vk::platform {
 
+std::string hostPath(const std::string& typed) {
+  std::string path = typed;
+  std::replace(path.begin(), path.end(), '\\', '/');
+  return path;
+}
+
 bool fileExists(const std::string& name) {
   if (name.empty()) return false;
-  std::string n = name.substr(0, 80);
+  std::string n = hostPath(name.substr(0, 80));
   struct stat st {};
   if (stat(n.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
   if ((st.st_mode & 0222) == 0) return false;  // read-only, whoever asks
@@ -32,7 +38,7 @@ bool fileExists(const std::string& name) {
 
 bool fileReadable(const std::string& name) {
   if (name.empty()) return false;
-  std::string n = name.substr(0, 80);
+  std::string n = hostPath(name.substr(0, 80));
   struct stat st {};
   if (stat(n.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
   int fd = ::open(n.c_str(), O_RDONLY | O_CLOEXEC);
@@ -49,8 +55,9 @@ std::string directoryOf(const std::string& path) {
 }
 }  // namespace
 
-bool fileWritable(const std::string& name) {
-  if (name.empty()) return false;
+bool fileWritable(const std::string& typed) {
+  if (typed.empty()) return false;
+  const std::string name = hostPath(typed);
   struct stat st {};
   if (stat(name.c_str(), &st) == 0)
     return !S_ISDIR(st.st_mode) && (st.st_mode & 0222) != 0 && access(name.c_str(), W_OK) == 0;
@@ -83,12 +90,12 @@ std::optional<std::string> readAtMost(const std::string& name, std::size_t maxBy
 
 std::optional<std::string> readFileStart(const std::string& name, std::size_t maxBytes) {
   bool longer = false;
-  return readAtMost(name, maxBytes, longer);
+  return readAtMost(hostPath(name), maxBytes, longer);
 }
 
 std::optional<std::string> readWholeFile(const std::string& name) {
   bool longer = false;
-  std::optional<std::string> bytes = readAtMost(name, kLongestTextFile, longer);
+  std::optional<std::string> bytes = readAtMost(hostPath(name), kLongestTextFile, longer);
   if (longer) return std::nullopt;
   return bytes;
 }
@@ -201,7 +208,7 @@ void removeStaleTemporaries(const std::string& dir) {
 bool isTemporarySaveName(const std::string& name) { return temporaryOwner(name) != 0; }
 
 WriteResult writeFileAtomically(const std::string& requested, const std::string& bytes) {
-  const std::string name = resolvedTarget(requested);
+  const std::string name = resolvedTarget(hostPath(requested));
   struct stat st {};
   bool existed = stat(name.c_str(), &st) == 0;
   if (existed && !S_ISREG(st.st_mode)) return WriteResult::OpenFailed;

@@ -7,6 +7,11 @@
 
 namespace vk::platform {
 
+// The name a director typed as the system takes it: "\" separates
+// directories as "/" does, as on DOS. Every service here and in
+// directory.h takes names through it.
+std::string hostPath(const std::string& typed);
+
 // True when a regular file of that name exists and may be opened for reading
 // and writing; a directory, a missing file or a bad path give false.
 bool fileExists(const std::string& name);

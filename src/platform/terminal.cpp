@@ -123,7 +123,7 @@ struct Terminal::State {
   int quickEmptyReads = 0;
   bool pump(int timeoutMs);
   void noteEmptyRead(int timeoutMs, std::chrono::steady_clock::duration waited);
-  void take(std::vector<KeyPress> decoded);
+  void take(std::vector<KeyPress> decoded, bool dropKeys = false);
 };
 
 void Terminal::State::showSizeMessage() {
@@ -183,14 +183,15 @@ void Terminal::State::render() {
   wrefresh(stdscr);
 }
 
-void Terminal::State::take(std::vector<KeyPress> decoded) {
+void Terminal::State::take(std::vector<KeyPress> decoded, bool dropKeys) {
   for (KeyPress k : decoded) {
     if (!k.extended && k.code == kInterruptCode) {
-      // Ctrl-C ends the program the way SIGINT does (unsaved data rescued).
+      // Ctrl-C ends the program the way SIGINT does (unsaved data rescued),
+      // also while the size message hides the screen.
       std::raise(SIGINT);
       throwIfTerminated();
     }
-    keys.push_back(k);
+    if (!dropKeys) keys.push_back(k);
   }
 }
 
@@ -213,7 +214,7 @@ bool Terminal::State::pump(int timeoutMs) {
   int r = wget_wch(stdscr, &ch);
   throwIfTerminated();
   if (r == ERR) {
-    if (escapePending) take(decoder.escapeTimedOut());
+    if (escapePending) take(decoder.escapeTimedOut(), tooSmall());
     else noteEmptyRead(timeoutMs, std::chrono::steady_clock::now() - started);
     return false;
   }
@@ -225,9 +226,9 @@ bool Terminal::State::pump(int timeoutMs) {
     render();
     return true;
   }
-  // Keys typed at the size message cannot be seen to be typed; drop them.
-  if (tooSmall()) return true;
-  take(decoder.feed(r == KEY_CODE_YES ? cursesInput(int(ch)) : charInput(int(ch))));
+  // Keys typed at the size message cannot be seen to be typed; drop them,
+  // all but Ctrl-C.
+  take(decoder.feed(r == KEY_CODE_YES ? cursesInput(int(ch)) : charInput(int(ch))), tooSmall());
   return true;
 }
 
@@ -244,6 +245,17 @@ std::unique_ptr<Terminal> Terminal::open() {
     return nullptr;
   }
   set_term(screen);
+  // A terminal that cannot move its cursor (TERM=dumb, a printing terminal)
+  // can show no screen: say so rather than run on showing blanks.
+  if (!capability("cup")) {
+    endwin();
+    delscreen(screen);
+    const char* term = std::getenv("TERM");
+    std::fprintf(stderr,
+                 "veskarot: the terminal type '%s' cannot place the cursor; an 80 x 25 screen needs one that can\n",
+                 term ? term : "");
+    return nullptr;
+  }
   gCursesActive = true;
   std::atexit(restoreTerminal);
   gPreviousTerminate = std::set_terminate(restoreThenTerminate);

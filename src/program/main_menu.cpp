@@ -113,7 +113,11 @@ AfterKey askQuit(Session& s) {
   con.clearScreen();
   ColourScope inQuestion(con, warning);
   showPrompt(con, centreText("Quit now (y/n)?"));
-  return askYesNo(con) ? AfterKey::Quit : AfterKey::RestoreMenu;
+  if (!askYesNo(con)) return AfterKey::RestoreMenu;
+  if (s.t().dataSaved) return AfterKey::Quit;
+  // Nothing is saved on the way out: ask first, as a retrieval does. A save
+  // that did not happen keeps the program running, its message shown.
+  return files::offerToSaveFirst(s) == files::SaveCaution::SaveFailed ? AfterKey::RestoreMenu : AfterKey::Quit;
 }
 
 int entryForKey(int scan) {
@@ -222,6 +226,9 @@ void MainMenu::run() {
   con.setRegion(regions::fullScreen);
   con.selectColourRole(normal);
   con.clearScreen();
+  // No key is read after this, so nothing else would send the blank screen;
+  // a terminal without an alternate screen would keep the quit question.
+  con.present();
 }
 
 void runMainMenu(Session& s) { MainMenu(s).run(); }

@@ -35,6 +35,13 @@ std::string number(long value, int width) {
   return buf;
 }
 
+void appendFitted(std::string& line, std::string cell, int width) {
+  std::size_t extra = cell.size() > std::size_t(width) ? cell.size() - std::size_t(width) : 0;
+  for (; extra > 0 && !line.empty() && line.back() == ' '; --extra) line.pop_back();
+  for (; extra > 0 && !cell.empty() && cell.back() == ' '; --extra) cell.pop_back();
+  line += cell;
+}
+
 std::string halfPoints(long halves, int width, int decimals) {
   char buf[32];
   std::snprintf(buf, sizeof buf, "%*.*f", width, decimals, double(halves) / 2.0);

@@ -22,6 +22,12 @@ std::string teamCodeText(const PlayerRecord& p);
 std::string ratingText(const PlayerRecord& p);
 // A number right-aligned in `width`.
 std::string number(long value, int width);
+
+// Appends a cell of `width` columns whose value may have come out wider (a
+// 4-digit rank in a 3-digit column): the extra columns come from the blanks
+// before it, so the line keeps its length and what follows stays in place.
+// Where no blank stands before it, the cell's own trailing blanks give way.
+void appendFitted(std::string& line, std::string cell, int width);
 // Half-points as points, right-aligned in `width` with `decimals` decimals.
 std::string halfPoints(long halves, int width, int decimals = 1);
 // W D L $ & are games played; everything else is not.

@@ -13,6 +13,7 @@ using namespace screen;
 namespace {
 
 constexpr int kLinesPerPage = 22;
+constexpr int kRoundCellWidth = 6;
 
 std::string nameHeader(const Tournament& t) {
   return std::string("    Name                ") + (t.teamStyle ? "team " : "rtng ");
@@ -26,7 +27,9 @@ std::string standingsLineStart(Session& s, int position) {
   const Tournament& t = s.t();
   int rank = playerAt(t, position);
   const PlayerRecord& p = t.at(rank);
-  std::string line = number(s.opt().pairNumbering ? rank : position, 3) + " " + paddedName(t, rank, '.');
+  std::string line;
+  appendFitted(line, number(s.opt().pairNumbering ? rank : position, 3) + " ", 4);
+  line += paddedName(t, rank, '.');
   line += (t.teamStyle ? " " + teamCodeText(p) : ratingText(p)) + " ";
   return line;
 }
@@ -89,7 +92,7 @@ struct StandingsScreen {
     std::string text = standingsLineStart(s, position);
     if (t.roundsCompleted == 0) return text;
     int last = lastRound();
-    for (int r = firstRound(); r <= last; ++r) text += standingsRoundCell(s, rank, r);
+    for (int r = firstRound(); r <= last; ++r) appendFitted(text, standingsRoundCell(s, rank, r), kRoundCellWidth);
     if (last >= firstRound()) text.pop_back();  // the step back after the last cell
     text += run(6 * ((14 - std::max(last, firstRound() - 1)) % 7), ' ');
     text += halfPoints(row.score, 4);
@@ -148,7 +151,8 @@ void dumpHeading(Session& s, output::Listing& listing, output::ReportFile& out) 
 std::string dumpLine(Session& s, const StandingsRow& row) {
   const Tournament& t = s.t();
   std::string text = standingsLineStart(s, row.position);
-  for (int r = 1; r <= t.roundsCompleted; ++r) text += standingsRoundCell(s, row.rank, r);
+  for (int r = 1; r <= t.roundsCompleted; ++r)
+    appendFitted(text, standingsRoundCell(s, row.rank, r), kRoundCellWidth);
   if (t.roundsCompleted > 0) {
     text += halfPoints(row.score, 4);
     if (s.reports.tieBreaksShown) text += " " + tieBreakText(row.tieBreak, s.reports.tieBreakMethod, 4);

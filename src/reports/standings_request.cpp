@@ -35,7 +35,7 @@ bool askPlayersPerTeam(Session& s) {
   }
   KeyPress k;
   do {
-    k = con.readKey();
+    k = readFirstKey(con);
   } while (k.extended || (k.code != key::Enter && k.code != key::Esc && (k.code < '0' || k.code > '9')));
   closePromptBox(con, true);
   if (k.code == key::Esc) return true;

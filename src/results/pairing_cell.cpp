@@ -20,7 +20,8 @@ std::string pairingCell(const Tournament& t, int index, int column) {
   const PlayerRecord& p = t.at(rank);
   std::string cell = t.teamStyle ? "(" + screen::padRight(p.teamCode.view(), 3) + ")" : "  ";
   char mark = p.resultMark == 0 ? ' ' : p.resultMark;
-  cell += " " + screen::padLeft(std::to_string(rank), 3) + " [" + mark + "] ";
+  // The blank before the 3-digit rank column makes room for rank 1000.
+  cell += screen::padLeft(std::to_string(rank), 4) + " [" + mark + "] ";
   return cell + screen::padRight(p.name.view(), 20);
 }
 

@@ -43,6 +43,7 @@ struct ClubGrid {
   void drawCursor();
   void move(int code);
   bool enter();
+  bool tableFull();
   GridEnd run();
 };
 
@@ -97,17 +98,22 @@ bool ClubGrid::enter() {
     screen::pauseWithPrompt(s.con(), name + " already registered.  Press any key.");
     return true;
   }
+  // A table filled before this screen opened (by an import) is said to be
+  // full before the rating is asked, in the words registration uses.
+  if (s.t().playerCount >= kMaxPlayers) return tableFull();
   if (confirmClubRating(s, m) == screen::Answer::Escaped) return true;
   registerFromClubList(s, m);
   Tournament& t = s.t();
   if (t.allocationFailed) return false;
   writeMember(column, row, screen::normal, true);
-  if (t.playerCount >= kMaxPlayers) {
-    screen::pauseWithPrompt(s.con(), "No more players allowed in this version.  Press any key.");
-    t.allocationFailed = true;
-    return false;
-  }
+  if (t.playerCount >= kMaxPlayers) return tableFull();
   return true;
+}
+
+bool ClubGrid::tableFull() {
+  screen::pauseWithPrompt(s.con(), "No more players allowed in this version.  Press any key.");
+  s.t().allocationFailed = true;
+  return false;
 }
 
 GridEnd ClubGrid::run() {

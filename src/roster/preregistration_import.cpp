@@ -32,17 +32,17 @@ void replaceTournament(Session& s, const files::PreRegistration& read) {
 
 }  // namespace
 
-bool importPreRegistration(Session& s) {
+ImportOutcome importPreRegistration(Session& s) {
   const std::string name = askFileName(s);
   if (name.empty()) {
     showFootMessage(s, kBlankMessage);
-    return true;
+    return ImportOutcome::Cancelled;
   }
   std::optional<std::string> bytes;
   if (platform::fileExists(name)) bytes = platform::readWholeFile(name);
   if (!bytes) {
     footMessagePause(s, "Cannot find " + name + ".  Press any key.");
-    return false;
+    return ImportOutcome::NothingRead;
   }
   try {
     const files::PreRegistration read = files::readPreRegistration(*bytes);
@@ -51,15 +51,15 @@ bool importPreRegistration(Session& s) {
       footMessagePause(
           s, "Error reading file.  Bad rating at entry " + std::to_string(read.badRatingEntry) + ".  Press any key.",
           screen::warning);
-      return false;
+      return ImportOutcome::Replaced;
     }
   } catch (const std::bad_alloc&) {
     resetTournamentData(s.t(), s.randomBit());
     footMessagePause(s, "Not enough memory.  Press any key.", screen::warning);
-    return false;
+    return ImportOutcome::Replaced;
   }
   footMessagePause(s, std::to_string(s.t().playerCount) + " players read in.  Press any key.");
-  return false;
+  return ImportOutcome::Replaced;
 }
 
 }  // namespace vk::roster

@@ -5,10 +5,10 @@
 namespace vk::roster {
 
 bool readRankEntry(Session& s, std::string& text, std::string_view allowed) {
-  platform::KeyPress first = s.con().readKey();
+  platform::KeyPress first = screen::readFirstKey(s.con());
   while (first.extended) {
     turnRosterPage(s, first);
-    first = s.con().readKey();
+    first = screen::readFirstKey(s.con());
   }
   screen::EditOptions options;
   options.maxLength = 4;

@@ -82,7 +82,7 @@ bool Registration::preRegistration() {
     con.setRegion(fields);
     return false;
   }
-  if (!importPreRegistration(s) && s.opt().autoResort) sortRosterByRating(s.t());
+  if (importPreRegistration(s) == ImportOutcome::Replaced && s.opt().autoResort) sortRosterByRating(s.t());
   rebuildAlphabeticalIndex(s.t());
   rosterMarked = true;
   drawScreen();

@@ -1,5 +1,6 @@
 #include "roster/revise_form.h"
 
+#include <algorithm>
 #include <string>
 
 #include "screen/dialogs.h"
@@ -47,7 +48,8 @@ const std::string kHelp[] = {
 
 bool isGrid(int field) { return field >= 9; }
 bool isOneChar(int field) { return kWidths[field] == 1; }
-bool isPrintable(int c) { return c >= 32 && c <= 126; }
+// The field editor's printable characters: ASCII and code page 437's upper half.
+bool isPrintable(int c) { return (c >= 32 && c <= 126) || (c >= 128 && c <= 255); }
 
 struct ReviseForm {
   Session& s;
@@ -76,9 +78,10 @@ struct ReviseForm {
     return f <= 10 ? r <= t.roundsPaired : r <= t.roundsCompleted;
   }
   int cellColumn(int r) const { return kValueColumn + (r - firstShown) * 5; }
-  int startColumn() const {
+  int startColumn() {
     if (!isGrid(field)) return kValueColumn;
-    return cellColumn(round) + (field == 9 ? 0 : 2);
+    if (field != 9) return cellColumn(round) + 2;
+    return cellColumn(round) - (textOf(9, round).size() > 3 ? 1 : 0);  // as drawCell widens it
   }
   int row(int f) const { return kFirstRow + f - 1; }
 
@@ -139,11 +142,18 @@ void ReviseForm::drawCell(int f, int r, ColourRole role) {
     const std::string& v = textOf(f, r);
     cell = f == 9 ? screen::padRight(v, 3) + "  " : "  " + screen::padRight(v, 1) + "  ";
   }
-  const int column = cellColumn(r);
+  // Opponent 1000 takes the blank before its column, so the cells after it
+  // stay in place; a neighbour drawn later leaves that blank alone.
+  const int widened = f == 9 ? std::max(0, int(cell.size()) - 5) : 0;
+  const bool nextWidened = f == 9 && r + 1 < firstShown + 7 && cellShown(f, r + 1) && textOf(f, r + 1).size() > 3;
+  if (widened > 0) cell.resize(cell.size() - std::size_t(widened));
+  if (nextWidened) cell.pop_back();
+  const int column = cellColumn(r) - widened;
   con.writeAt(column, row(f), cell);
   if (role != screen::normal && cellShown(f, r)) {
     con.selectColourRole(role);
-    con.writeAt(column + (f == 9 ? 0 : 2), row(f), f == 9 ? cell.substr(0, 3) : cell.substr(2, 1));
+    const std::size_t valueWidth = std::size_t(3 + widened);
+    con.writeAt(column + (f == 9 ? 0 : 2), row(f), f == 9 ? cell.substr(0, valueWidth) : cell.substr(2, 1));
   }
   con.selectColourRole(screen::normal);
 }
@@ -228,7 +238,10 @@ platform::KeyPress blitzLetter(const platform::KeyPress& k) {
 platform::KeyPress ReviseForm::edit(platform::KeyPress first) {
   auto& con = s.con();
   std::string& value = text();
-  screen::FieldEditor ed(value, fieldOptions(field), insertMode);
+  screen::FieldOptions options = fieldOptions(field);
+  // Opponent 1000 is four digits: an edit must not cut it to three.
+  options.maxLength = std::max(options.maxLength, int(value.size()));
+  screen::FieldEditor ed(value, options, insertMode);
   screen::drawField(con, ed, startColumn(), row(field));
   platform::KeyPress k = first;
   for (;;) {
@@ -280,6 +293,7 @@ void ReviseForm::run() {
     screen::showPrompt(con, screen::centreText(kHelp[field]));
     con.selectColourRole(screen::normal);
     con.gotoXY(startColumn(), row(field));
+    con.showCursor();
     platform::KeyPress k = con.readKey();
     if (startsEdit(k, isOneChar(field))) {
       s.t().dataSaved = false;

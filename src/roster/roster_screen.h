@@ -17,8 +17,13 @@ void footMessagePause(Session& s, std::string_view text, ColourRole role = scree
 void lateEntryChoice(Session& s, int rank);
 
 // Asks for a pre-registration file and, when one is given, replaces the
-// tournament by its players. Returns true when the name prompt was cancelled.
-bool importPreRegistration(Session& s);
+// tournament by its players.
+enum class ImportOutcome {
+  Cancelled,    // the name prompt was left empty or with ESC
+  NothingRead,  // no such file: the tournament is as it was
+  Replaced,     // the tournament was replaced (by what was read, or emptied)
+};
+ImportOutcome importPreRegistration(Session& s);
 
 // Reads a rank typed on the prompt line: PgUp / PgDn turn
 // the roster page before the first ordinary key. Returns false when the

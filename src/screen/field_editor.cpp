@@ -8,7 +8,9 @@ namespace vk::screen {
 
 namespace {
 
-bool isPrintable(int c) { return c >= 32 && c <= 126; }
+// Code page 437 draws a glyph for every code from 128 up (letters with
+// diacritics, the one-half sign, ...); 127 is DEL and never typed.
+bool isPrintable(int c, bool asciiOnly) { return (c >= 32 && c <= 126) || (!asciiOnly && c >= 128 && c <= 255); }
 
 bool contains(std::string_view set, char c) { return set.find(c) != std::string_view::npos; }
 
@@ -30,7 +32,7 @@ FieldOutcome FieldEditor::handle(KeyPress k) {
   else if (k.code == key::Esc) event = FieldEvent::Cancelled;
   else if (k.code == key::Enter) event = FieldEvent::Accepted;
   else if (k.code == key::Backspace) event = backspace();
-  else if (isPrintable(k.code)) event = type(char(k.code), first);
+  else if (isPrintable(k.code, options_.asciiOnly)) event = type(char(k.code), first);
   // Tab, line feed and the other controls do nothing.
   clampCursor();
   return {event, k};
@@ -151,6 +153,8 @@ void drawField(Console& con, const FieldEditor& ed, int column, int row) {
 
 void placeFieldCursor(Console& con, const FieldEditor& ed, int column, int row) {
   con.gotoXY(column + ed.cursor(), row);
+  // Whatever screen came before may have hidden it; a field is edited in sight.
+  con.showCursor();
 }
 
 }  // namespace vk::screen

@@ -32,6 +32,9 @@ struct FieldOptions {
   int maxLength = 80;
   std::string_view allowedChars = {};  // empty: every printable character
   std::string_view refusedChars = {};
+  // Printable means code page 437's glyphs 32..126 and 128..255; file names
+  // take the printable ASCII ones only.
+  bool asciiOnly = false;
   bool cursorAtEnd = false;  // where the cursor starts
   // The first key, if printable and accepted, replaces the whole text.
   bool replaceOnType = false;
@@ -102,7 +105,7 @@ class FieldEditor {
 // Draws the text at column, row of the current region as its look says,
 // then places the cursor on the line the text ended on.
 void drawField(Console& con, const FieldEditor& ed, int column, int row);
-// Places the cursor only.
+// Places the cursor only, and shows it.
 void placeFieldCursor(Console& con, const FieldEditor& ed, int column, int row);
 
 }  // namespace vk::screen

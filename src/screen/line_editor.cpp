@@ -14,6 +14,7 @@ FieldOptions lineField(const EditOptions& opt) {
   f.maxLength = opt.maxLength;
   f.allowedChars = opt.allowedChars;
   f.refusedChars = opt.refusedChars;
+  f.asciiOnly = opt.asciiOnly;
   f.cursorAtEnd = true;
   f.replaceOnType = opt.replaceOnType;
   f.look = {FieldFill::ToLineEnd, std::nullopt};
@@ -51,6 +52,11 @@ bool editLine(Console& con, std::string& value, const EditOptions& opt) {
     placeFieldCursor(con, ed, startColumn, con.cursorY());
     k = con.readKey();
   }
+}
+
+KeyPress readFirstKey(Console& con) {
+  con.showCursor();
+  return con.readKey();
 }
 
 bool editLineFromKey(Console& con, std::string& value, KeyPress first, const EditOptions& options) {

@@ -19,12 +19,14 @@ struct EditOptions {
   int maxLength = 80;
   std::string_view allowedChars = {};  // empty: every printable character
   std::string_view refusedChars = {};
+  bool asciiOnly = false;  // see FieldOptions
 };
 
-// Every file-name field: at most 64 characters, none of the refused ones.
+// Every file-name field: at most 64 ASCII characters, none of the refused
+// ones.
 constexpr int kFileNameLength = 64;
 constexpr EditOptions fileNameField(bool replaceOnType) {
-  return EditOptions{replaceOnType, kFileNameLength, {}, fileNameRefusedChars};
+  return EditOptions{replaceOnType, kFileNameLength, {}, fileNameRefusedChars, true};
 }
 
 // Edits `value` in place at the cursor. Returns true when the edit was
@@ -32,6 +34,10 @@ constexpr EditOptions fileNameField(bool replaceOnType) {
 // Enter. An initial value of exactly ESC or Enter returns cancelled at once
 // with an empty value (the pre-read first key of numeric fields).
 bool editLine(Console& con, std::string& value, const EditOptions& options);
+
+// The first key of a prompt that reads it before any field is edited,
+// read with the cursor shown where it stands.
+KeyPress readFirstKey(Console& con);
 
 // The pre-read numeric entry: the first key has already been read by the
 // caller; it becomes the initial value of the field.

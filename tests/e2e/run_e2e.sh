@@ -32,7 +32,7 @@ infocmp "$TERM_INSIDE" >/dev/null 2>&1 || TERM_INSIDE=screen-256color
 cat >"$WORK/launch.sh" <<EOF
 #!/bin/sh
 cd "$WORK" || exit 1
-export TERM=$TERM_INSIDE VESKAROT_PRINTER="$WORK/printer.txt"
+export TERM=\${TERM_FOR_RUN:-$TERM_INSIDE} VESKAROT_PRINTER="$WORK/printer.txt"
 sh -c 'echo \$\$ > "\$1.pid"; exec "\$2"' sh "$WORK/\$1" "$BIN"
 echo "veskarot ended: \$?"
 echo "modes: \$(stty -a | tr ' ;' '\n\n' | grep -x -e icanon -e -icanon -e echo -e -echo | tr '\n' ' ')"
@@ -43,9 +43,9 @@ chmod +x "$WORK/launch.sh"
 failures=0
 current=""
 
-start() {  # NAME WIDTH HEIGHT
+start() {  # NAME WIDTH HEIGHT [TERM]
   current=$1
-  tm -f /dev/null new-session -d -s "$1" -x "$2" -y "$3" "./launch.sh $1"
+  tm -f /dev/null new-session -d -s "$1" -x "$2" -y "$3" "TERM_FOR_RUN=${4:-} ./launch.sh $1"
 }
 screen_text() { tm capture-pane -p -t "$current" "$@"; }
 
@@ -80,6 +80,20 @@ wait_gone() {
 }
 
 keys() { tm send-keys -t "$current" "$@"; }
+
+# cursor_is "VISIBLE COLUMN ROW" (0 or 1, then 0-based as tmux counts);
+# "0" alone checks only that it is hidden. Polls, as the screen may lag.
+cursor_is() {
+  local want=$1 got
+  for _ in $(seq 1 50); do
+    got=$(tm display-message -p -t "$current" '#{cursor_flag} #{cursor_x} #{cursor_y}')
+    [ "$want" = 0 ] && got=${got%% *}
+    [ "$got" = "$want" ] && return 0
+    sleep 0.1
+  done
+  fail "cursor is '$got', expected '$want'"
+  return 1
+}
 
 to_main_menu() {
   wait_for "Version 6.0" || return 1
@@ -150,6 +164,61 @@ test_small_terminal() {
   wait_for "veskarot ended: 0"
 }
 
+test_ctrl_c_while_too_small() {
+  start smallctrlc 70 20
+  wait_for "this one is 70 x 20" || return
+  keys C-c
+  wait_for "veskarot ended: 130" || return
+  wait_for "modes: icanon echo"
+}
+
+# The cursor is shown where input is typed and hidden on menus.
+test_cursor_where_typed() {
+  start cursor 80 25
+  to_main_menu || return
+  cursor_is 0 || return
+  keys F2
+  wait_for "Press CNTL-END to register this player." || return
+  cursor_is "1 31 15" || return  # the first cell of the name field
+  keys M ü l l e r
+  wait_for "Name [Müller" || return
+  cursor_is "1 37 15" || return
+  keys Home
+  cursor_is "1 31 15" || return
+  keys Escape
+  wait_for "Escape   : Quit Veskarot" || return
+  cursor_is 0 || return
+  keys F4
+  wait_for "Caution:  Save current data before going on (y/n)?" || return  # F2 counts as a change
+  keys n
+  wait_for "Enter name of file to read:" || return
+  cursor_is "1 37 22" || return  # after the prompt, before any key
+  keys Escape
+  wait_for "Retrieve cancelled." || return
+  keys Escape y
+  wait_for "Caution:  Save current data before going on (y/n)?" || return
+  keys n
+  wait_for "veskarot ended: 0"
+}
+
+# Without an alternate screen the last screen stays in the terminal: it
+# must be the blank one, not the quit question.
+test_quit_leaves_no_question() {
+  start plainquit 80 25 vt220
+  to_main_menu || return
+  keys Escape
+  wait_for "Quit now (y/n)?" || return
+  keys y
+  wait_for "veskarot ended: 0" || return
+  screen_text | grep -qF "Quit now" && fail "the quit question stayed on the screen"
+}
+
+test_dumb_terminal_refused() {
+  start dumb 80 25 dumb
+  wait_for "veskarot ended: 1" || return
+  screen_text | grep -qF "cannot place the cursor" || fail "no reason given for refusing TERM=dumb"
+}
+
 # ended_by_signal NAME HOW: the program ends on the signal and leaves the
 # terminal as it found it (its own screen gone, line editing back).
 ended_by() {
@@ -178,6 +247,10 @@ test_alternative_keys
 test_small_terminal
 test_sigterm_restores_terminal
 test_ctrl_c_ends_like_sigint
+test_ctrl_c_while_too_small
+test_cursor_where_typed
+test_quit_leaves_no_question
+test_dumb_terminal_refused
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures end-to-end check(s) failed"

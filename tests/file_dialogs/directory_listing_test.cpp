@@ -65,11 +65,15 @@ TEST(DirectoryListing, MaskNamingADirectoryListsIt) {
   InFreshDirectory dir("dir-named");
   std::filesystem::create_directory("sub");
   writeFile("sub/inner.reg", "x");
-  for (const char* mask : {"sub", "sub/"}) {
+  for (const char* mask : {"sub", "sub/", "sub\\"}) {
     TestSession ts(std::string(mask) + "<Enter>x");
     files::showDirectory(ts.s());
     EXPECT_EQ(listedNames(ts), (std::set<std::string>{".", "..", "inner.reg"})) << mask;
   }
+  // Typed as on DOS, the backslash separates the directory from the pattern.
+  TestSession ts("sub\\*.reg<Enter>x");
+  files::showDirectory(ts.s());
+  EXPECT_EQ(listedNames(ts), (std::set<std::string>{"inner.reg"}));
 }
 
 TEST(DirectoryListing, FromTheRetrievePromptItDoesNotWait) {

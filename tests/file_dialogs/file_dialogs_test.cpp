@@ -148,6 +148,23 @@ TEST(RetrieveDialog, SaveResetRetrieveGivesTheSameTournament) {
   EXPECT_EQ(files::defaultExtension(ts.t()), ".2A");
 }
 
+TEST(RetrieveDialog, DosPathsSaveAndRetrieveInTheDirectory) {
+  InFreshDirectory dir("retrieve-dos-path");
+  std::filesystem::create_directory("events");
+  TestSession ts("events\\open.reg<Enter>");
+  fillMidRound(ts.t());
+  saveTournament(ts.s());
+  EXPECT_EQ(ts.s().messageLine, "events\\open.reg saved to disk.");
+  EXPECT_EQ(ts.t().tournamentName, "open");
+  EXPECT_EQ(readFile("events/open.reg"), files::encodeTournament(ts.t()));
+  EXPECT_FALSE(std::filesystem::exists("events\\open.reg"));
+  ts.s().resetTournament();
+  ts.keys("events\\open.reg<Enter>");
+  retrieveTournament(ts.s());
+  EXPECT_EQ(ts.s().messageLine, "4 players through 1 round(s) read in.");
+  EXPECT_EQ(ts.t().tournamentName, "open");
+}
+
 TEST(RetrieveDialog, OffersToSaveUnsavedDataFirst) {
   InFreshDirectory dir("retrieve-offer");
   writeFile("other.reg", files::encodeTournament(*emptyTournament()));

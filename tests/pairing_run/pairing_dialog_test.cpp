@@ -183,6 +183,37 @@ TEST(PairingDialog, DirectorPairIsKeptAndColoursFollow) {
   EXPECT_EQ(ts.t().pairingCount, 3);
 }
 
+TEST(PairingDialog, ADirectorPairTheLastResortBreaksIsReported) {
+  // 3 is a computer and 4 will not play one: the last resort takes the
+  // director's pair 1-2 apart to pair them.
+  TestSession ts("nnyy1<Enter>2<Enter>y<Esc>ny<Enter><Enter><Enter><Enter>");
+  Tournament& t = ts.t();
+  addField(t, 4);
+  t.at(3).status = kIsComputer;
+  t.at(4).status = kRefusesComputers;
+  pairing::makePairings(ts.s());
+  ASSERT_EQ(t.roundsPaired, 1);
+  ASSERT_NE(t.at(1).round(1).opponent, 2) << "the scenario no longer breaks the pair";
+  EXPECT_EQ(ts.s().messageLine, "Pairs set. Director pair broken.");
+}
+
+TEST(PairingDialog, TheRankPromptShowsTheCursorBeforeTheFirstKey) {
+  TestSession ts("nny");
+  addField(ts.t(), 4);
+  ts.con().hideCursor();
+  std::string screen = screenAtPause(ts);
+  EXPECT_NE(screen.find("Enter rank of white player:"), std::string::npos);
+  EXPECT_TRUE(ts.con().video().cursorVisible);
+}
+
+TEST(PairingDialog, AByeWithoutRoomSaysSo) {
+  TestSession ts("nnny1<Enter>");
+  addField(ts.t(), kMaxPlayers);
+  std::string screen = screenAtPause(ts);
+  EXPECT_NE(screen.find("No room for another bye.  Press any key."), std::string::npos);
+  EXPECT_EQ(ts.t().byeCount, 0);
+}
+
 TEST(PairingDialog, TheTwoHundredthByeIsTheLast) {
   std::string keys = "nnny";
   for (int rank = 1; rank <= 200; ++rank) keys += std::to_string(rank) + "<Enter>Fy";

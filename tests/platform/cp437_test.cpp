@@ -33,5 +33,11 @@ TEST(Cp437, LineAndPageBreaksPassThroughOtherControlsBecomeGlyphs) {
   EXPECT_EQ(utf8ToCp437("\xE4\xB8\xAD"), "?");  // no code page 437 form
 }
 
+TEST(Cp437, TextFilesLoseTheirByteOrderMark) {
+  EXPECT_EQ(textFileToCp437("\xEF\xBB\xBFJos\xC3\xA9\r\n"), "Jos\x82\r\n");
+  EXPECT_EQ(textFileToCp437("\xEF\xBB\xBF"), "");
+  EXPECT_EQ(textFileToCp437("Jos\x82"), "Jos\x82");  // code page 437 as it stands
+}
+
 }  // namespace
 }  // namespace vk::platform

@@ -86,6 +86,59 @@ TEST(MainMenu, EnterOnTheLastEntryAsksToQuit) {
   EXPECT_EQ(ts.keysLeft(), 0u);
 }
 
+// With unsaved data, Y at the quit question asks the caution of F4 first.
+TEST(MainMenu, QuittingWithUnsavedDataOffersToSave) {
+  testing::InFreshDirectory here("quit-caution");
+  struct Case {
+    const char* keys;
+    bool quits;
+    const char* message;
+  } cases[] = {
+      {"<Esc>yn", true, nullptr},
+      {"<Esc>yyquit.reg<Enter>", true, "quit.reg saved to disk."},
+      {"<Esc>yy<Esc>", false, "Save cancelled."},
+  };
+  for (const Case& c : cases) {
+    TestSession ts(c.keys);
+    testing::addPlayer(ts.t(), "A", 1000);
+    ts.t().dataSaved = false;
+    const MenuState m = runMenu(ts);
+    EXPECT_EQ(m.quitRequested, c.quits) << c.keys;
+    EXPECT_EQ(ts.keysLeft(), 0u) << c.keys;
+    if (c.message) {
+      EXPECT_EQ(ts.s().messageLine, c.message) << c.keys;
+    }
+    if (!c.quits) {
+      EXPECT_NE(ts.row(24).find(c.message), std::string::npos) << "back on the menu with the message";
+      EXPECT_NE(ts.screen().find("Shift-F9 : Print/Dump standings"), std::string::npos);
+    }
+  }
+  EXPECT_TRUE(std::filesystem::exists("quit.reg"));
+  TestSession asking("<Esc>y");
+  asking.t().dataSaved = false;
+  runMenu(asking);
+  EXPECT_NE(asking.row(23).find(" Caution:  Save current data before going on (y/n)?"), std::string::npos)
+      << asking.row(23);
+}
+
+// What the terminal was last given to show.
+struct LastShown : platform::Display {
+  void present(const platform::VideoBuffer& video) override { shown = video; }
+  platform::VideoBuffer shown;
+};
+
+TEST(MainMenu, TheBlankScreenOfQuittingIsSent) {
+  auto keys = platform::ScriptKeySource::fromText("<Esc>y");
+  LastShown display;
+  platform::DevicePrinter printer("");
+  Session s(keys, display, printer, testing::kTestSeed);
+  s.con().setHeadless(true);
+  runMainMenu(s);
+  for (int row = 1; row <= platform::kScreenRows; ++row)
+    for (int col = 1; col <= platform::kScreenColumns; ++col)
+      ASSERT_EQ(display.shown.at(col, row).ch, ' ') << "row " << row << " column " << col;
+}
+
 TEST(MainMenu, OrdinaryKeysDoNothing) {
   TestSession ts("abc<Tab>1");
   EXPECT_EQ(runMenu(ts).menuIndex, 0);
@@ -127,6 +180,15 @@ TEST(Program, TitleScreenNoticeAndQuit) {
   std::string cmd = testing::shellQuoted(VESKAROT_BINARY) + " --keys " + testing::shellQuoted(dir + "/keys.txt.d");
   int rc = std::system((cmd + " >/dev/null 2>&1").c_str());
   EXPECT_EQ(WEXITSTATUS(rc), 2) << "a directory is a script that cannot be read";
+}
+
+TEST(Program, ANameWithAccentsIsTypedSavedAndReadBack) {
+  testing::ScratchDirectory scratch("accents");
+  auto typed =
+      testing::runProgram("<Enter><F2>Müller, José<Down>1500<C-End><Esc><F3>acc.reg<Enter><Esc>y", scratch.path());
+  EXPECT_EQ(typed.exitCode, 0);
+  auto read = testing::runProgram("<Enter><F4>acc.reg<Enter><F2><snap>", scratch.path());
+  EXPECT_NE(read.screen.find("Müller, José"), std::string::npos) << read.screen;
 }
 
 TEST(Program, HelpFromAnyDirectory) {

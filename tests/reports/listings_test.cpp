@@ -179,6 +179,30 @@ TEST(StandingsScreen, PagesAndHalves) {
   EXPECT_EQ(ts.row(2), "  1 Player 1............2499 W 23" + std::string(37, ' ') + " 8.0");
 }
 
+// Four-digit positions and opponents fill the 80 columns and no more: a
+// longer line would wrap onto the next row and lose its last digit there.
+TEST(StandingsScreen, AThousandPlayersKeepTheirColumns) {
+  TestSession ts("s<PgDn*22><snap>");
+  Tournament& t = ts.t();
+  for (int i = 1; i <= kMaxPlayers; ++i) addPlayer(t, "Player " + std::to_string(i), 2600 - i);
+  std::vector<Game> games;
+  for (int g = 1; g <= 500; ++g) games.push_back({g, g + 500, 'W'});
+  for (int r = 0; r < 7; ++r) playRound(t, games);
+  EXPECT_THROW(reports::standingsRequest(ts.s(), nullptr), platform::EndOfKeys);
+  // Position 500 beat position 1000 each round: the number stays right
+  // aligned with the others, its code takes the blank before it.
+  const std::string beat = ts.row(17);
+  EXPECT_EQ(beat.substr(0, 40), "500 Player 500..........2100W1000 W1000 ");
+  EXPECT_EQ(beat.size(), 80u) << beat;
+  EXPECT_EQ(beat.substr(63), " W1000  7.0   0.0") << "TOT and the tie-break in their columns";
+  ts.keys("s<PgDn*45>");
+  EXPECT_THROW(reports::standingsRequest(ts.s(), nullptr), platform::EndOfKeys);
+  const std::string last = ts.row(11);
+  EXPECT_EQ(last.substr(0, 30), "1000Player 1000.........1600 L");
+  EXPECT_EQ(last.size(), 80u) << last;
+  EXPECT_EQ(ts.row(12), "") << "nothing spilled onto the next row";
+}
+
 TEST(CrossTableScreen, TwoLinesPerPlayer) {
   TestSession ts;
   clubEvent(ts.t());

@@ -226,6 +226,16 @@ TEST(ClubList, TheThousandthPlayerEndsTheScreen) {
   EXPECT_EQ(ts.keysLeft(), 3u);  // the loop ended before the next member
 }
 
+TEST(ClubList, AFullTableIsSaidToBeFullNotOutOfMemory) {
+  InFreshDirectory here("club-already-full");
+  writeFile("club.txt", kThreeMembers);
+  TestSession ts("<Enter>");
+  for (int p = 1; p <= kMaxPlayers; ++p) testing::addPlayer(ts.t(), "P" + std::to_string(p), 1000);
+  EXPECT_THROW(run(ts), platform::EndOfKeys);
+  EXPECT_EQ(ts.row(25), screen::centreText("No more players allowed in this version.  Press any key."));
+  EXPECT_EQ(ts.t().playerCount, kMaxPlayers);
+}
+
 TEST(ClubList, ANewClubListAfterSavingTheOldOne) {
   InFreshDirectory here("club-new-list");
   writeFile("club.txt", kThreeMembers);

@@ -95,6 +95,12 @@ TEST(PreRegistrationReader, Utf8NamesBecomeCodePage437) {
   EXPECT_EQ(read.players[0].name, "M\x81ller");
 }
 
+TEST(PreRegistrationReader, AByteOrderMarkIsNoPartOfTheFirstName) {
+  const PreRegistration read = readPreRegistration("\xEF\xBB\xBF" + entry("Jos\xC3\xA9", "1500"));
+  ASSERT_EQ(read.players.size(), 1u);
+  EXPECT_EQ(read.players[0].name, "Jos\x82");
+}
+
 TEST(PreRegistrationReader, TheShippedExampleImports) {
   const auto bytes = platform::readWholeFile(std::string(VESKAROT_TEST_DATA) + "/../examples/players.txt");
   ASSERT_TRUE(bytes);
@@ -156,6 +162,28 @@ TEST(PreRegistrationImport, MessagesOnRow24) {
     EXPECT_NE(ts.row(24).find(c.message), std::string::npos) << ts.row(24);
     EXPECT_EQ(ts.t().playerCount, c.players) << c.keys;
   }
+}
+
+TEST(PreRegistrationImport, AMissingFileLeavesTheRosterInItsOrder) {
+  ImportFixture f;
+  testing::TestSession ts(importKeys("none.txt") + " <Esc>");
+  ts.s().opt().autoResort = true;
+  testing::addPlayer(ts.t(), "Low", 1200);
+  testing::addPlayer(ts.t(), "High", 2100);
+  registerPlayers(ts.s());
+  ASSERT_EQ(ts.t().playerCount, 2);
+  EXPECT_EQ(ts.t().at(1).name, "Low");
+  EXPECT_EQ(ts.t().at(2).name, "High");
+}
+
+TEST(PreRegistrationImport, AByteOrderMarkedFileStillFindsDuplicates) {
+  ImportFixture f;
+  f.write("bom.txt", "\xEF\xBB\xBF" + entry("Jos\xC3\xA9", "1500"));
+  // José is typed at the form after the import: the same name, refused.
+  testing::TestSession ts(importKeys("bom.txt") + " José<Down>1400<C-End> <Esc>");
+  registerPlayers(ts.s());
+  ASSERT_EQ(ts.t().playerCount, 1);
+  EXPECT_EQ(ts.t().at(1).name, "Jos\x82");
 }
 
 TEST(PreRegistrationImport, CancelledPromptKeepsTheRosterAndTheForm) {

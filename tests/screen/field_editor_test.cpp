@@ -48,6 +48,11 @@ FieldOptions cell(int max) {
   return o;
 }
 
+FieldOptions asciiOnly(FieldOptions o) {
+  o.asciiOnly = true;
+  return o;
+}
+
 FieldOptions with(FieldOptions o, KeyUse FieldOptions::*key, KeyUse use) {
   o.*key = use;
   return o;
@@ -110,6 +115,14 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"OnlyAllowedCharacters", line(10, digitChars), "", false, "1a2 3", "123", 3, FieldEvent::Changed},
         Case{"RefusedCharacters", line(10, {}, fileNameRefusedChars), "a", false, "*b?", "ab", 2,
              FieldEvent::Unchanged},
+        // Key scripts are UTF-8: these reach the field as code page 437.
+        Case{"TakesCodePage437Letters", line(20), "", false, "Müller ½ Ñ",
+             "M\x81"
+             "ller \xAB \xA5",
+             10, FieldEvent::Changed},
+        Case{"FormFieldTakesAccents", form(20), "", false, "José", "Jos\x82", 4, FieldEvent::Changed},
+        Case{"AllowedSetStillRefusesAccents", line(10, digitChars), "", false, "1é2", "12", 2, FieldEvent::Changed},
+        Case{"FileNamesTakeAsciiOnly", asciiOnly(line(10)), "", false, "aé½b", "ab", 2, FieldEvent::Changed},
         Case{"ControlAndFunctionKeysDoNothing", line(10), "ab", false, "<Tab><C-J><F3><Up><Down><S-Tab><C-End>", "ab",
              2, FieldEvent::Unchanged},
         // Moving and deleting
@@ -231,6 +244,17 @@ TEST_F(DrawField, VacatedBlanksOnlyTheCellsADeletionEmptied) {
   ed.handle(keyNamed("BS"));
   drawField(con, ed, 10, 5);
   EXPECT_EQ(cells(10, 14), "x  ##");
+}
+
+TEST_F(DrawField, ShowsTheCursorAnEarlierScreenHid) {
+  con.hideCursor();
+  FieldEditor ed("abc", form(5));
+  drawField(con, ed, 10, 5);
+  EXPECT_TRUE(con.video().cursorVisible);
+  con.hideCursor();
+  placeFieldCursor(con, ed, 10, 5);
+  EXPECT_TRUE(con.video().cursorVisible);
+  EXPECT_EQ(con.cursorX(), 10);
 }
 
 TEST_F(DrawField, TheCursorFollowsATextThatWraps) {
