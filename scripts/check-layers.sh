@@ -18,8 +18,9 @@ declare -A allowed=(
   [pairing_run]="pairing_run pairing roster session screen model platform"
   [results]="results output session screen model platform"
   [file_dialogs]="file_dialogs files session screen model platform"
-  [options]="options files reports output session screen model platform"
-  [program]="program file_dialogs options results pairing_run roster reports output files pairing session screen model platform"
+  [exchange]="exchange files reports session screen model platform"
+  [options]="options exchange files reports output session screen model platform"
+  [program]="program file_dialogs options exchange results pairing_run roster reports output files pairing session screen model platform"
 )
 
 status=0
