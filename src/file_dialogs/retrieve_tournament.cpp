@@ -1,7 +1,11 @@
+#include <algorithm>
+#include <memory>
+
 #include "file_dialogs/file_dialogs.h"
 #include "file_dialogs/files_entries.h"
 #include "files/file_names.h"
 #include "files/tournament_file.h"
+#include "files/trf.h"
 #include "platform/file_system.h"
 #include "screen/dialogs.h"
 #include "screen/line_editor.h"
@@ -43,6 +47,25 @@ platform::KeyPress browseForName(Session& s, int& shown) {
       return k;
     }
   }
+}
+
+// A refused file leaves the tournament in memory as it was: the file is read
+// into a tournament of its own first.
+void importReportFile(Session& s, const std::string& name, std::string_view bytes) {
+  auto imported = std::make_unique<Tournament>();
+  resetTournamentData(*imported, s.randomBit());
+  TrfImport read = decodeTrf(bytes, *imported);
+  if (!read.ok) {
+    s.messageLine = read.error;
+    return;
+  }
+  s.resetTournament();
+  Tournament& t = s.t();
+  t = *imported;
+  splitFileName(t, name);
+  s.messageLine =
+      std::to_string(t.playerCount) + " players through " + std::to_string(t.roundsCompleted) + " round(s) read in.";
+  if (read.idsLeftOut > 0) s.messageLine += " " + std::to_string(read.idsLeftOut) + " ID(s) too long left out.";
 }
 
 }  // namespace
@@ -109,8 +132,12 @@ void retrieveTournament(Session& s) {
   askFileToRead(s, proceed, name);
   if (!proceed) return;
 
+  std::optional<std::string> bytes = platform::readFileStart(name, std::max(kLongestFile, kLongestTrf));
+  if (bytes && looksLikeTrf(*bytes)) {
+    importReportFile(s, name, *bytes);
+    return;
+  }
   s.resetTournament();
-  std::optional<std::string> bytes = platform::readFileStart(name, kLongestFile);
   ReadOutcome outcome = bytes ? decodeTournament(*bytes, s.t()) : ReadOutcome::ReadFailure;
   if (outcome != ReadOutcome::Ok) {
     s.resetTournament();

@@ -1,3 +1,4 @@
+#include "exchange/exchange_entries.h"
 #include "options/option_menus.h"
 #include "options/options_entries.h"
 #include "options/profile_dialogs.h"
@@ -20,10 +21,11 @@ bool retrieveOptionsProfile(Session& s) {
 
 OptionsOutcome optionsMenu(Session& s) {
   s.messageLine = kBlankMessage;
-  char choice = runOptionsMenu(s, kOtherOptionsLayout,
-                               {"F - Format options", "P - Pairing options", "R - Report options",
-                                "O - Retrieve options profile", "S - Save current options profile"},
-                               "FOPRS");
+  char choice =
+      runOptionsMenu(s, kOtherOptionsLayout,
+                     {"F - Format options", "P - Pairing options", "R - Report options", "O - Retrieve options profile",
+                      "S - Save current options profile", "E - Export (report file, web pages)"},
+                     "FOPRSE");
   switch (choice) {
     case key::Esc: s.messageLine = "Cancelled"; break;
     case 'F': return {formatOptionsMenu(s)};
@@ -31,6 +33,7 @@ OptionsOutcome optionsMenu(Session& s) {
     case 'R': reportOptionsMenu(s); break;
     case 'O': return {retrieveOptionsProfile(s)};
     case 'S': writeOptionsProfile(s); break;
+    case 'E': exchange::exportMenu(s); break;
     default: break;
   }
   return {};

@@ -1,5 +1,6 @@
 #include "program/program.h"
 
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -8,6 +9,7 @@
 #include <random>
 #include <string>
 
+#include "exchange/trf_commands.h"
 #include "file_dialogs/files_entries.h"
 #include "files/file_names.h"
 #include "files/rescue.h"
@@ -34,6 +36,8 @@ void printUsage() {
   std::printf(
       "Usage: veskarot [--keys FILE [--screen-out FILE] [--seed N]] [--cp437] [--help] [--version]\n"
       "       veskarot --publish TOURNAMENT.reg FOLDER\n"
+      "       veskarot --export-trf TOURNAMENT.reg OUT.trf [--tie-break LETTER]\n"
+      "       veskarot --import-trf IN.trf OUT.reg\n"
       "\n"
       "A tournament director for chess tournaments under the Swiss system.\n"
       "Without options it runs in the terminal (at least 80 x 25).\n"
@@ -47,6 +51,12 @@ void printUsage() {
       "                     (created when missing) and end, without a terminal\n"
       "  --help             show this text\n"
       "  --version          show the version\n"
+      "  --export-trf TOURNAMENT OUT  write the tournament's report file (TRF) to OUT\n"
+      "                     (- for standard output), with the details kept by the\n"
+      "                     last export; no terminal needed\n"
+      "  --tie-break LETTER with --export-trf: the tie-break of the places, one of\n"
+      "                     N H M S C A P O as in the standings (N by default)\n"
+      "  --import-trf IN OUT  read a report file (TRF) and save it as tournament OUT\n"
       "\n"
       "Environment:\n"
       "  %s   the printer: a device or file that printed listings and\n"
@@ -72,7 +82,20 @@ struct Arguments {
   bool haveSeed = false;
   std::uint32_t seed = 0;
   bool cp437 = false;
+  std::string exportTrf[2];  // tournament file, report file
+  std::string importTrf[2];  // report file, tournament file
+  char tieBreak = 0;
 };
+
+// The two names after a report-file option; false when they are missing.
+bool takeTwoNames(int argc, char** argv, int& i, std::string (&names)[2]) {
+  if (i + 2 >= argc) return false;
+  names[0] = argv[++i];
+  names[1] = argv[++i];
+  return true;
+}
+
+bool isTieBreakLetter(char c) { return c != 0 && std::strchr("NHMSCAPO", c) != nullptr; }
 
 constexpr int kExitScriptUsedUp = 3;
 
@@ -103,6 +126,18 @@ int parseArguments(int argc, char** argv, Arguments& a) {
       a.seed = std::uint32_t(v);
       continue;
     }
+    if (arg == "--export-trf" || arg == "--import-trf") {
+      if (takeTwoNames(argc, argv, i, arg == "--export-trf" ? a.exportTrf : a.importTrf)) continue;
+      std::fprintf(stderr, "veskarot: %s needs two file names\n", arg.c_str());
+      return 2;
+    }
+    if (arg == "--tie-break" && i + 1 < argc) {
+      std::string letter = argv[++i];
+      a.tieBreak = letter.size() == 1 ? char(std::toupper(static_cast<unsigned char>(letter[0]))) : 0;
+      if (isTieBreakLetter(a.tieBreak)) continue;
+      std::fprintf(stderr, "veskarot: --tie-break takes one of N H M S C A P O\n");
+      return 2;
+    }
     if ((arg == "--keys" || arg == "--screen-out") && i + 1 < argc) {
       (arg == "--keys" ? a.keysFile : a.screenOut) = argv[++i];
       continue;
@@ -110,6 +145,10 @@ int parseArguments(int argc, char** argv, Arguments& a) {
     if (arg == "--seed" || arg == "--keys" || arg == "--screen-out")
       std::fprintf(stderr, "veskarot: %s needs a value\n", arg.c_str());
     else std::fprintf(stderr, "veskarot: unknown option %s (try --help)\n", arg.c_str());
+    return 2;
+  }
+  if (a.tieBreak != 0 && a.exportTrf[0].empty()) {
+    std::fprintf(stderr, "veskarot: --tie-break needs --export-trf\n");
     return 2;
   }
   if (!a.screenOut.empty() && a.keysFile.empty()) {
@@ -176,6 +215,20 @@ int publishFromCommandLine(const std::string& tournamentFile, const std::string&
   return 0;
 }
 
+// --export-trf and --import-trf run without a terminal and say one line.
+int finishCommand(const exchange::CommandOutcome& o) {
+  std::fprintf(stderr, "veskarot: %s\n", o.message.c_str());
+  return o.exitCode;
+}
+
+int runExportTrf(const Arguments& a) {
+  return finishCommand(exchange::exportTrfCommand(a.exportTrf[0], a.exportTrf[1], a.tieBreak ? a.tieBreak : 'N'));
+}
+
+int runImportTrf(const Arguments& a) {
+  return finishCommand(exchange::importTrfCommand(a.importTrf[0], a.importTrf[1]));
+}
+
 std::uint32_t seedFor(const Arguments& a) { return a.haveSeed ? a.seed : std::random_device{}(); }
 
 }  // namespace
@@ -190,6 +243,8 @@ int runProgram(int argc, char** argv) {
   }
   Arguments a;
   if (int rc = parseArguments(argc, argv, a); rc >= 0) return rc;
+  if (!a.exportTrf[0].empty()) return runExportTrf(a);
+  if (!a.importTrf[0].empty()) return runImportTrf(a);
   platform::installTerminationHandlers();
   std::unique_ptr<platform::Printer> printerOwner = platform::systemPrinter();
   platform::Printer& printer = *printerOwner;

@@ -1,0 +1,102 @@
+// "T - Tournament report file (TRF)": the file name, the details a rating
+// report needs that the tournament file does not hold, the tie-break that
+// decides the places, and the file.
+#include <string>
+
+#include "exchange/export_dialogs.h"
+#include "exchange/trf_commands.h"
+#include "files/report_details.h"
+#include "files/trf.h"
+#include "platform/file_system.h"
+#include "reports/tie_breaks.h"
+#include "screen/dialogs.h"
+#include "screen/line_editor.h"
+
+namespace vk::exchange {
+
+namespace {
+
+constexpr std::string_view kCancelled = "Export cancelled.";
+constexpr std::string_view kDateChars = "0123456789/";
+
+struct DetailField {
+  const char* prompt;
+  std::string files::ReportDetails::*text;
+  int maxLength;
+  std::string_view allowedChars;
+};
+
+const DetailField kDetailFields[] = {
+    {" City : ", &files::ReportDetails::city, 40, {}},
+    {" Federation (3 letters) : ", &files::ReportDetails::federation, 3, {}},
+    {" Start date (YYYY/MM/DD) : ", &files::ReportDetails::startDate, 10, kDateChars},
+    {" End date (YYYY/MM/DD) : ", &files::ReportDetails::endDate, 10, kDateChars},
+    {" Chief arbiter : ", &files::ReportDetails::chiefArbiter, 40, {}},
+};
+
+// False when the director pressed ESC.
+bool askText(Session& s, std::string_view prompt, std::string& value, const screen::EditOptions& options) {
+  screen::Console& con = s.con();
+  screen::openPromptBox(con, prompt);
+  con.gotoXY(int(prompt.size()) + 1, 1);
+  bool escaped = screen::editLine(con, value, options);
+  con.setRegion(screen::regions::fullScreen);
+  return !escaped;
+}
+
+bool askDetails(Session& s, files::ReportDetails& d) {
+  for (const DetailField& f : kDetailFields) {
+    screen::EditOptions options;
+    options.maxLength = f.maxLength;
+    options.allowedChars = f.allowedChars;
+    if (!askText(s, f.prompt, d.*f.text, options)) return false;
+  }
+  std::string rounds = d.roundsPlanned > 0 ? std::to_string(d.roundsPlanned) : std::string();
+  screen::EditOptions options;
+  options.maxLength = 2;
+  options.allowedChars = screen::digitChars;
+  if (!askText(s, " Number of rounds planned : ", rounds, options)) return false;
+  long n = 0;
+  d.roundsPlanned = parseWholeNumber(rounds, n) && n > 0 && n <= 99 ? int(n) : 0;
+  return true;
+}
+
+std::string proposedName(const Tournament& t) {
+  return (t.tournamentName.empty() ? std::string("report") : t.tournamentName) + ".trf";
+}
+
+}  // namespace
+
+void exportReportFile(Session& s) {
+  Tournament& t = s.t();
+  if (!files::canExportTrf(t)) {
+    s.messageLine = std::string(kDoubleBlitzRefusal);
+    return;
+  }
+  std::string name = askExportFileName(s, proposedName(t));
+  if (name.empty() || !mayOverwrite(s, name)) {
+    s.messageLine = std::string(kCancelled);
+    return;
+  }
+  const std::string detailsFile = files::reportDetailsFileName(t.fileStem);
+  files::ReportDetails details = readDetailsBeside(detailsFile);
+  if (!askDetails(s, details) || reports::chooseTieBreakMethod(s)) {
+    s.con().setRegion(screen::regions::fullScreen);
+    screen::clearPrompt(s.con());
+    s.messageLine = std::string(kCancelled);
+    return;
+  }
+  screen::clearPrompt(s.con());
+  std::string bytes = *files::encodeTrf(t, details, s.reports.tieBreakMethod);
+  switch (platform::writeFileAtomically(name, bytes)) {
+    case platform::WriteResult::OpenFailed: s.messageLine = "Error opening file."; return;
+    case platform::WriteResult::WriteFailed: s.messageLine = "Error writing to file."; return;
+    case platform::WriteResult::Ok: break;
+  }
+  // The details are only a proposal for the next export: a failure to keep
+  // them does not undo the report.
+  if (!detailsFile.empty()) platform::writeFileAtomically(detailsFile, files::encodeReportDetails(details));
+  s.messageLine = "Report file written.";
+}
+
+}  // namespace vk::exchange

@@ -1,0 +1,32 @@
+#pragma once
+// The tournament details a rating report needs and the tournament file does
+// not hold, kept beside the tournament file as `label = value` lines so the
+// next export proposes them again.
+#include <string>
+#include <string_view>
+
+namespace vk::files {
+
+struct ReportDetails {
+  // Code page 437, as every text in memory.
+  std::string city;
+  std::string federation;  // three-letter code
+  std::string startDate;   // YYYY/MM/DD
+  std::string endDate;
+  std::string chiefArbiter;
+  int roundsPlanned = 0;  // 0 = not said
+};
+
+constexpr std::size_t kMaxDetailLength = 40;
+
+// "<stem>.trd"; "" for an unnamed tournament.
+std::string reportDetailsFileName(const std::string& fileStem);
+
+// UTF-8 lines "label = value", LF ends.
+std::string encodeReportDetails(const ReportDetails& d);
+
+// Unknown labels and lines without "=" are skipped, values are cut to
+// kMaxDetailLength, a rounds value that is no number 1..99 counts as not said.
+ReportDetails decodeReportDetails(std::string_view bytes);
+
+}  // namespace vk::files

@@ -1,0 +1,44 @@
+#pragma once
+// The tournament report file (TRF) that rating officers and other pairing
+// programs exchange: fixed columns, one `001` line per player with a block of
+// ten columns per round. Pure: bytes in, a tournament or a typed error out.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "files/report_details.h"
+#include "model/tournament.h"
+
+namespace vk::files {
+
+// No acceptable report file is longer: 1000 player lines of 14 rounds, with
+// room for UTF-8 names and the tournament lines.
+constexpr std::size_t kLongestTrf = 1u << 20;
+
+// True when the bytes open with a `001` or `012` line (a UTF-8 byte order
+// mark before it allowed), where a tournament file has its version marker.
+bool looksLikeTrf(std::string_view bytes);
+
+// A double-blitz round is two games, which one round block cannot hold.
+bool canExportTrf(const Tournament& t);
+
+// The report of rounds 1..roundsPaired in UTF-8 with CR LF line ends; places
+// come from the standings by score and then `tieBreakMethod` (N H M S C A P O),
+// which leaves tieBreakValue and standingsOrder as a standings request does.
+// Nothing for a double-blitz tournament.
+std::optional<std::string> encodeTrf(Tournament& t, const ReportDetails& details, char tieBreakMethod);
+
+struct TrfImport {
+  bool ok = false;
+  int line = 0;        // the line that stopped the reading (1-based), 0 when ok
+  std::string error;   // "Line 12: ..." when not ok
+  int idsLeftOut = 0;  // FIDE IDs too long for a member ID
+  ReportDetails details;
+};
+
+// Fills a freshly reset tournament as if its rounds had been paired and
+// entered here; a last round with games still open becomes the current
+// round. On failure the tournament holds partial data: the caller discards it.
+TrfImport decodeTrf(std::string_view bytes, Tournament& t);
+
+}  // namespace vk::files

@@ -1,0 +1,389 @@
+// The report file read into a tournament. Every line is checked before the
+// tournament is touched, so a refusal names the first line at fault.
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "files/trf.h"
+#include "model/player_text.h"
+#include "model/ranks.h"
+#include "platform/cp437.h"
+
+namespace vk::files {
+
+namespace {
+
+constexpr std::size_t kFirstBlock = 91;  // round 1 starts in column 92
+constexpr std::size_t kBlockWidth = 10;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// One round block, the result folded to upper case: W D L are the letter
+// codes, 1 = 0 + - the rated and forfeit ones, blank when not played yet.
+struct Block {
+  int opponent = 0;  // 0 = none
+  char colour = '-';
+  char result = ' ';
+};
+
+struct PlayerLine {
+  int line = 0;
+  int rank = 0;
+  std::string name;
+  int rating = 0;
+  std::string fideId;
+  std::vector<Block> rounds;  // [0] is round 1; missing rounds at the end left out
+};
+
+struct Refusal {
+  int line;
+  std::string text;
+};
+
+using Check = std::optional<Refusal>;
+
+std::string_view trimmed(std::string_view s) {
+  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  return s;
+}
+
+std::string_view columns(std::string_view line, std::size_t from, std::size_t width) {
+  return from >= line.size() ? std::string_view() : line.substr(from, width);
+}
+
+bool allDigits(std::string_view s) {
+  for (char c : s)
+    if (c < '0' || c > '9') return false;
+  return !s.empty();
+}
+
+int number(std::string_view digits) {
+  int n = 0;
+  for (char c : digits) n = n > 100000 ? n : n * 10 + (c - '0');
+  return n;
+}
+
+char folded(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
+
+bool isBlank(std::string_view s) { return trimmed(s).empty(); }
+
+std::string roundText(int r) { return "round " + std::to_string(r); }
+
+// The opponent right-aligned in four columns, the colour and the result in
+// theirs, blanks between.
+bool readBlock(std::string_view text, Block& b) {
+  std::string cells(text);
+  cells.resize(kBlockWidth, ' ');
+  std::string_view opponent = std::string_view(cells).substr(0, 4);
+  std::string_view digits = trimmed(opponent);
+  if (!digits.empty() && (!allDigits(digits) || opponent.back() == ' ')) return false;
+  if (cells[4] != ' ' || cells[6] != ' ' || cells[8] != ' ' || cells[9] != ' ') return false;
+  char colour = folded(cells[5]), result = folded(cells[7]);
+  if (std::string_view("WB- ").find(colour) == std::string_view::npos) return false;
+  if (std::string_view("1=0+-WDLHFUZ ").find(result) == std::string_view::npos) return false;
+  b.opponent = digits.empty() ? 0 : number(digits);
+  b.colour = colour == ' ' ? '-' : colour;
+  b.result = result;
+  return true;
+}
+
+Check readPlayerLine(std::string_view line, int lineNo, PlayerLine& p) {
+  auto refuse = [&](std::string text) { return Refusal{lineNo, "Line " + std::to_string(lineNo) + ": " + text}; };
+  p.line = lineNo;
+  std::string_view rank = trimmed(columns(line, 4, 4));
+  if (!allDigits(rank) || number(rank) == 0) return refuse("the starting rank is not a number 1-9999.");
+  p.rank = number(rank);
+  p.name = std::string(trimmed(columns(line, 14, 33)));
+  std::string_view rating = trimmed(columns(line, 48, 4));
+  if (!rating.empty() && !allDigits(rating)) return refuse("the rating is not a number.");
+  p.rating = rating.empty() ? 0 : number(rating);
+  p.fideId = std::string(trimmed(columns(line, 57, 11)));
+  if (!isBlank(columns(line, 89, 2))) return refuse(roundText(1) + " is not in its columns.");
+  for (std::size_t start = kFirstBlock, r = 1; start < line.size(); start += kBlockWidth, ++r) {
+    std::string_view text = columns(line, start, kBlockWidth);
+    if (isBlank(text)) {
+      p.rounds.push_back(Block{});
+      continue;
+    }
+    if (r > std::size_t(kMaxRounds)) return refuse("more than " + std::to_string(kMaxRounds) + " rounds.");
+    Block b;
+    if (!readBlock(text, b)) return refuse(roundText(int(r)) + " is not in its columns.");
+    p.rounds.push_back(b);
+  }
+  while (!p.rounds.empty() && p.rounds.back().opponent == 0 && p.rounds.back().result == ' ') p.rounds.pop_back();
+  return std::nullopt;
+}
+
+// The outcome of a game for one side: w l d x f, or blank when not played yet.
+char gameOutcome(char result) {
+  switch (result) {
+    case '1':
+    case 'W': return 'w';
+    case '0':
+    case 'L': return 'l';
+    case '=':
+    case 'D': return 'd';
+    case '+': return 'x';
+    case '-': return 'f';
+    case ' ': return ' ';
+    default: return '?';  // a bye's code with an opponent
+  }
+}
+
+bool outcomesAgree(char mine, char theirs) {
+  switch (mine) {
+    case 'w': return theirs == 'l';
+    case 'l': return theirs == 'w';
+    case 'd': return theirs == 'd';
+    case 'x': return theirs == 'f';
+    case 'f': return theirs == 'x' || theirs == 'f';  // both sides may lose by forfeit
+    case ' ': return theirs == ' ';
+    default: return false;
+  }
+}
+
+bool isGameCode(char result) { return std::string_view("1=0WDL").find(result) != std::string_view::npos; }
+
+struct Entry {
+  char code;
+  int points;
+};
+
+Entry gameEntry(char result) {
+  switch (gameOutcome(result)) {
+    case 'w': return {'W', 2};
+    case 'd': return {'D', 1};
+    case 'x': return {'X', 2};
+    case 'f': return {'F', 0};
+    case 'l': return {'L', 0};
+    default: return {' ', 0};
+  }
+}
+
+// Without an opponent: F and U are both the full-point bye here, Z and a
+// blank no game at all.
+Entry byeEntry(char result) {
+  switch (result) {
+    case 'H': return {'H', 1};
+    case 'F':
+    case 'U':
+    case '+': return {'B', 2};
+    default: return {'U', 0};
+  }
+}
+
+char markFor(int points) { return points == 2 ? '1' : points == 1 ? kHalfSign : '0'; }
+
+class Reader {
+ public:
+  explicit Reader(Tournament& t) : t_(t) {}
+
+  TrfImport read(std::string_view bytes) {
+    if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark) bytes.remove_prefix(kByteOrderMark.size());
+    std::string text = platform::textFileToCp437(bytes);
+    Check c = readLines(text);
+    if (!c) c = checkRanks();
+    if (!c) c = checkRounds();
+    if (!c) c = build();
+    if (c) {
+      result_.ok = false;
+      result_.line = c->line;
+      result_.error = c->text;
+    } else {
+      result_.ok = true;
+    }
+    return result_;
+  }
+
+ private:
+  Refusal refuse(int line, const std::string& text) const {
+    return Refusal{line, "Line " + std::to_string(line) + ": " + text};
+  }
+
+  const Block& block(int rank, int r) const {
+    static const Block none;
+    const auto& rounds = players_[std::size_t(byRank_[std::size_t(rank)])].rounds;
+    return std::size_t(r) <= rounds.size() ? rounds[std::size_t(r - 1)] : none;
+  }
+  int lineOf(int rank) const { return players_[std::size_t(byRank_[std::size_t(rank)])].line; }
+
+  void readTag(std::string_view code, std::string_view value) {
+    ReportDetails& d = result_.details;
+    std::string v(value.substr(0, kMaxDetailLength));
+    if (code == "012") t_.title = value;
+    else if (code == "122") t_.timeControls = value;
+    else if (code == "022") d.city = v;
+    else if (code == "032") d.federation = v;
+    else if (code == "042") d.startDate = v;
+    else if (code == "052") d.endDate = v;
+    else if (code == "102") d.chiefArbiter = v;
+    else if (code == "XXR" && allDigits(value) && value.size() <= 2) d.roundsPlanned = number(value);
+  }
+
+  Check readLines(std::string_view text) {
+    int lineNo = 0;
+    while (!text.empty()) {
+      std::size_t end = text.find_first_of("\r\n");
+      std::string_view line = text.substr(0, end);
+      if (end == std::string_view::npos) text = {};
+      else text.remove_prefix(end + (text.substr(end, 2) == "\r\n" ? 2 : 1));
+      ++lineNo;
+      std::string_view code = line.substr(0, 3);
+      if (code != "001") {
+        readTag(code, trimmed(columns(line, 4, std::string_view::npos)));
+        continue;
+      }
+      if (players_.size() == std::size_t(kMaxPlayers))
+        return refuse(lineNo, "more than " + std::to_string(kMaxPlayers) + " players.");
+      PlayerLine p;
+      if (Check c = readPlayerLine(line, lineNo, p)) return c;
+      players_.push_back(std::move(p));
+    }
+    return std::nullopt;
+  }
+
+  Check checkRanks() {
+    const int n = int(players_.size());
+    byRank_.assign(std::size_t(n) + 1, -1);
+    for (std::size_t i = 0; i < players_.size(); ++i) {
+      const PlayerLine& p = players_[i];
+      if (p.rank > n)
+        return refuse(p.line,
+                      "starting rank " + std::to_string(p.rank) + ", but there are " + std::to_string(n) + " players.");
+      if (byRank_[std::size_t(p.rank)] >= 0)
+        return refuse(p.line, "starting rank " + std::to_string(p.rank) + " twice.");
+      byRank_[std::size_t(p.rank)] = int(i);
+      rounds_ = std::max(rounds_, int(p.rounds.size()));
+    }
+    return std::nullopt;
+  }
+
+  Check checkGame(int rank, int r) const {
+    const Block& b = block(rank, r);
+    const int n = int(players_.size());
+    const int line = lineOf(rank);
+    const std::string where = roundText(r) + ": ";
+    if (b.opponent == 0) {
+      if (isGameCode(b.result)) return refuse(line, where + "a game result without an opponent.");
+      return std::nullopt;
+    }
+    if (b.opponent > n) return refuse(line, where + "opponent " + std::to_string(b.opponent) + " does not exist.");
+    if (b.opponent == rank) return refuse(line, where + "the player is his own opponent.");
+    const Block& other = block(b.opponent, r);
+    if (other.opponent != rank)
+      return refuse(line, where + "opponent " + std::to_string(b.opponent) + " does not point back.");
+    if (!outcomesAgree(gameOutcome(b.result), gameOutcome(other.result)))
+      return refuse(line, where + "the result contradicts the opponent's.");
+    if (b.colour != '-' && b.colour == other.colour) return refuse(line, where + "both players have one colour.");
+    if (b.result == ' ' && r < rounds_) return refuse(line, where + "a game without a result before the last round.");
+    return std::nullopt;
+  }
+
+  Check checkRounds() const {
+    for (int rank = 1; rank <= int(players_.size()); ++rank)
+      for (int r = 1; r <= rounds_; ++r)
+        if (Check c = checkGame(rank, r)) return c;
+    return std::nullopt;
+  }
+
+  bool lastRoundOpen() const {
+    if (rounds_ == 0) return false;
+    for (int rank = 1; rank <= int(players_.size()); ++rank)
+      if (block(rank, rounds_).opponent > 0 && block(rank, rounds_).result == ' ') return true;
+    return false;
+  }
+
+  void buildPlayer(int rank) {
+    const PlayerLine& line = players_[std::size_t(byRank_[std::size_t(rank)])];
+    PlayerRecord& p = t_.at(rank);
+    p.name = line.name;
+    p.rating = std::int16_t(line.rating);
+    if (line.fideId.size() > p.memberId.capacity()) ++result_.idsLeftOut;
+    else if (!line.fideId.empty()) p.memberId = padMemberId(line.fideId);
+    int score = 0;
+    for (int r = 1; r <= rounds_; ++r) {
+      const Block& b = block(rank, r);
+      Entry e = b.opponent > 0 ? gameEntry(b.result) : byeEntry(b.result);
+      RoundEntry& re = p.round(r);
+      re.opponent = std::int16_t(b.opponent);
+      re.opponentRating =
+          std::int16_t(b.opponent > 0 ? players_[std::size_t(byRank_[std::size_t(b.opponent)])].rating : 0);
+      re.colour = std::int16_t(b.colour == 'W' ? 1 : b.colour == 'B' ? -1 : 0);
+      re.points = std::int16_t(e.points);
+      re.resultCode = e.code;
+      score += e.points;
+      p.cumulative[std::size_t(r)] = std::int16_t(score);
+      if (b.opponent == 0 && (e.code == 'B' || e.code == 'H')) p.hadBye = true;
+    }
+    for (int r = rounds_ + 1; r <= kMaxRounds; ++r) p.cumulative[std::size_t(r)] = std::int16_t(score);
+    p.score = std::int16_t(score);
+  }
+
+  // The last round's pairings and byes, as the pairing run leaves them: games
+  // on boards in rank order of their better player, the byes after them.
+  Check buildLastRound(bool open) {
+    const int r = rounds_;
+    int line = 1, games = 0, entered = 0;
+    for (int rank = 1; rank <= t_.playerCount; ++rank) {
+      PlayerRecord& p = t_.at(rank);
+      const RoundEntry& e = p.round(r);
+      p.resultEntered = e.resultCode != ' ';
+      p.resultMark = p.resultEntered ? markFor(e.points) : ' ';
+      if (e.opponent < rank) continue;
+      if (line > kMaxPairings) return refuse(lineOf(rank), "too many pairings in the last round.");
+      bool first = e.colour >= 0;
+      t_.roundPairings[std::size_t(line)] =
+          Pairing{std::int16_t(first ? rank : e.opponent), std::int16_t(first ? e.opponent : rank), std::int16_t(line)};
+      ++line;
+      ++games;
+      if (p.resultEntered) ++entered;
+    }
+    for (int rank = 1; rank <= t_.playerCount; ++rank) {
+      if (t_.at(rank).round(r).opponent > 0) continue;
+      if (line > kMaxPairings || t_.byeCount == kMaxByes)
+        return refuse(lineOf(rank), "too many players without a game in the last round.");
+      t_.byeList[std::size_t(++t_.byeCount)] = std::int16_t(rank);
+      t_.roundPairings[std::size_t(line++)] = Pairing{std::int16_t(rank), kByeMarker, 0};
+    }
+    t_.byeListNext = std::int16_t(t_.byeCount + 1);
+    t_.pairingCount = std::int16_t(line - 1);
+    t_.nextPairingLine = std::int16_t(line);
+    t_.resultsEntered = std::int16_t(open ? entered : games);
+    return std::nullopt;
+  }
+
+  Check build() {
+    t_.playerCount = std::int16_t(players_.size());
+    for (int rank = 1; rank <= t_.playerCount; ++rank) buildPlayer(rank);
+    const bool open = lastRoundOpen();
+    if (rounds_ > 0)
+      if (Check c = buildLastRound(open)) return c;
+    t_.roundsPaired = std::int16_t(rounds_);
+    t_.roundsCompleted = std::int16_t(open ? rounds_ - 1 : rounds_);
+    t_.completionPending = open;
+    t_.roundComplete = !open;
+    t_.rosterSorted = rounds_ > 0;
+    t_.dataSaved = false;
+    rebuildAlphabeticalIndex(t_);
+    return std::nullopt;
+  }
+
+  Tournament& t_;
+  TrfImport result_;
+  std::vector<PlayerLine> players_;
+  std::vector<int> byRank_;  // rank -> index into players_
+  int rounds_ = 0;
+};
+
+}  // namespace
+
+bool looksLikeTrf(std::string_view bytes) {
+  if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark) bytes.remove_prefix(kByteOrderMark.size());
+  std::string_view code = bytes.substr(0, 3);
+  return code == "001" || code == "012";
+}
+
+TrfImport decodeTrf(std::string_view bytes, Tournament& t) { return Reader(t).read(bytes); }
+
+}  // namespace vk::files

@@ -1,0 +1,142 @@
+// The report file written from the tournament: the tournament lines, then
+// one player line per rank.
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "files/trf.h"
+#include "model/standings.h"
+#include "platform/cp437.h"
+
+namespace vk::files {
+
+namespace {
+
+constexpr std::size_t kNameWidth = 33;  // columns 15-47
+
+std::string rightAligned(std::string s, std::size_t width) {
+  if (s.size() < width) s.insert(0, width - s.size(), ' ');
+  return s;
+}
+
+// Code page 437 text: one byte is one column, so the padding is counted
+// before the conversion.
+std::string paddedUtf8(std::string_view cp437, std::size_t width) {
+  std::string text(cp437.substr(0, width));
+  text.resize(width, ' ');
+  return platform::cp437ToUtf8(text);
+}
+
+void addTag(std::string& out, const char* code, std::string_view cp437) {
+  if (cp437.empty()) return;
+  out += code;
+  out += ' ';
+  out += platform::cp437ToUtf8(cp437);
+  out += "\r\n";
+}
+
+bool isRated(const PlayerRecord& p) { return p.rating > 0 && !isEstimated(p.status); }
+
+std::string fideId(const PlayerRecord& p) {
+  std::string_view id = p.memberId.view();
+  while (!id.empty() && id.back() == ' ') id.remove_suffix(1);
+  while (!id.empty() && id.front() == ' ') id.remove_prefix(1);
+  if (id.empty()) return {};
+  for (char c : id)
+    if (c < '0' || c > '9') return {};
+  return std::string(id);
+}
+
+std::string points(int halfPoints) { return std::to_string(halfPoints / 2) + (halfPoints % 2 != 0 ? ".5" : ".0"); }
+
+char gameResult(char code) {
+  switch (code) {
+    case 'W': return '1';
+    case 'D': return '=';
+    case 'L': return '0';
+    case 'X': return '+';
+    case 'F': return '-';
+    case 'Z': return 'D';  // a half point by forfeit: a drawn game that was not rated
+    default: return ' ';   // not played yet
+  }
+}
+
+// The stored rounds do not say whether a full-point bye was the round's
+// automatic one or the director's, so every full-point bye is the
+// pairing-allocated one.
+char byeResult(char code) {
+  switch (code) {
+    case 'B': return 'U';
+    case 'H': return 'H';
+    default: return 'Z';
+  }
+}
+
+std::string roundBlock(const RoundEntry& e) {
+  if (e.opponent <= 0) return std::string("0000 - ") + byeResult(e.resultCode);
+  char colour = e.colour > 0 ? 'w' : e.colour < 0 ? 'b' : '-';
+  return rightAligned(std::to_string(e.opponent), 4) + ' ' + colour + ' ' + gameResult(e.resultCode);
+}
+
+// Place by score and tie-break; players equal in both share the better place.
+std::vector<int> standingsPlaces(Tournament& t, char tieBreakMethod) {
+  computeTieBreaks(t, tieBreakMethod);
+  sortStandingsByScore(t);
+  const int r = t.roundsCompleted;
+  auto key = [&](int rank) {
+    return std::make_pair(r > 0 ? t.at(rank).cumulative[std::size_t(r)] : 0, t.tieBreakValue[std::size_t(rank)]);
+  };
+  std::vector<int> place(std::size_t(t.playerCount) + 1, 0);
+  for (int p = 1; p <= t.playerCount; ++p) {
+    int rank = t.standingsOrder[std::size_t(p)];
+    int before = p > 1 ? t.standingsOrder[std::size_t(p - 1)] : 0;
+    place[std::size_t(rank)] = before > 0 && key(rank) == key(before) ? place[std::size_t(before)] : p;
+  }
+  return place;
+}
+
+std::string playerLine(const Tournament& t, int rank, int place) {
+  const PlayerRecord& p = t.at(rank);
+  std::string line = "001 " + rightAligned(std::to_string(rank), 4) + "      ";  // sex and title blank
+  line += paddedUtf8(p.name.view(), kNameWidth) + ' ';
+  line += (isRated(p) ? rightAligned(std::to_string(p.rating), 4) : std::string(4, ' ')) + ' ';
+  line += std::string(3, ' ') + ' ';  // federation
+  line += rightAligned(fideId(p), 11) + ' ';
+  line += std::string(10, ' ') + ' ';  // birth date
+  line += rightAligned(points(p.score), 4) + ' ';
+  line += rightAligned(std::to_string(place), 4);
+  for (int r = 1; r <= t.roundsPaired && r <= kMaxRounds; ++r) line += "  " + roundBlock(p.round(r));
+  while (!line.empty() && line.back() == ' ') line.pop_back();
+  return line + "\r\n";
+}
+
+}  // namespace
+
+bool canExportTrf(const Tournament& t) { return !t.doubleBlitz; }
+
+std::optional<std::string> encodeTrf(Tournament& t, const ReportDetails& details, char tieBreakMethod) {
+  if (!canExportTrf(t)) return std::nullopt;
+  std::string out;
+  addTag(out, "012", t.title.empty() ? std::string_view(t.tournamentName) : t.title.view());
+  addTag(out, "022", details.city);
+  addTag(out, "032", details.federation);
+  addTag(out, "042", details.startDate);
+  addTag(out, "052", details.endDate);
+  int rated = 0;
+  for (int i = 1; i <= t.playerCount; ++i) rated += isRated(t.at(i)) ? 1 : 0;
+  addTag(out, "062", std::to_string(t.playerCount));
+  addTag(out, "072", std::to_string(rated));
+  addTag(out, "092", "Individual: Swiss-System");
+  addTag(out, "102", details.chiefArbiter);
+  addTag(out, "122", t.timeControls.view());
+  int rounds = std::max<int>(details.roundsPlanned, t.roundsPaired);
+  if (rounds > 0) addTag(out, "XXR", std::to_string(rounds));
+  if (t.roundsPaired >= 1 && t.playerCount >= 1 && t.at(1).round(1).colour != 0)
+    addTag(out, "XXC", t.at(1).round(1).colour > 0 ? "white1" : "black1");
+  std::vector<int> place = standingsPlaces(t, tieBreakMethod);
+  for (int rank = 1; rank <= t.playerCount; ++rank) out += playerLine(t, rank, place[std::size_t(rank)]);
+  return out;
+}
+
+}  // namespace vk::files

@@ -1,0 +1,156 @@
+// The export menu's report file dialog driven by keys, and a tournament run
+// here going out through the report file and coming back.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "exchange/exchange_entries.h"
+#include "exchange/trf_commands.h"
+#include "files/file_names.h"
+#include "files/tournament_file.h"
+#include "model/standings.h"
+#include "testkit/tournament_fixture.h"
+
+namespace vk::testing {
+namespace {
+
+void smallEvent(Tournament& t) {
+  for (const char* name : {"Ash, A", "Beech, B", "Cherry, C", "Damson, D"}) addPlayer(t, name, 1800);
+  playRound(t, {{1, 3, 'W'}, {2, 4, 'D'}});
+  files::splitFileName(t, "SPRING.reg");
+}
+
+TEST(ReportFileDialog, WritesTheReportAndProposesItsDetailsNextTime) {
+  InFreshDirectory dir("export-trf");
+  TestSession ts("T<Enter>Oslo<Enter>NOR<Enter>2024/04/01<Enter>2024/04/03<Enter>Ann Arbiter<Enter>7<Enter><Enter>");
+  smallEvent(ts.t());
+  exchange::exportMenu(ts.s());
+  EXPECT_EQ(ts.s().messageLine, "Report file written.");
+  std::string first = readWholeFile("SPRING.trf");
+  EXPECT_EQ(first.substr(0, 26), "012 SPRING\r\n022 Oslo\r\n032 ");
+  EXPECT_NE(first.find("\r\n102 Ann Arbiter\r\nXXR 7\r\nXXC white1\r\n001    1"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::exists("SPRING.trd"));
+
+  // The same file again: the overwrite question, then every detail as before.
+  ts.keys("T<Enter>y<Enter*6><Enter>");
+  exchange::exportMenu(ts.s());
+  EXPECT_EQ(ts.s().messageLine, "Report file written.");
+  EXPECT_EQ(readWholeFile("SPRING.trf"), first);
+  EXPECT_EQ(ts.keysLeft(), 0u);
+}
+
+TEST(ReportFileDialog, CancelledOrRefused) {
+  InFreshDirectory dir("export-cancel");
+  for (const char* keys : {"T<Esc>", "T<Enter>Oslo<Esc>", "T<Enter><Enter*6><Esc>"}) {
+    TestSession ts(keys);
+    smallEvent(ts.t());
+    exchange::exportMenu(ts.s());
+    EXPECT_EQ(ts.s().messageLine, "Export cancelled.") << keys;
+    EXPECT_FALSE(std::filesystem::exists("SPRING.trf")) << keys;
+  }
+  TestSession blitz("T");
+  smallEvent(blitz.t());
+  blitz.t().doubleBlitz = true;
+  exchange::exportMenu(blitz.s());
+  EXPECT_EQ(blitz.s().messageLine, "A double-blitz tournament cannot go into a report file.");
+  TestSession esc("<Esc>");
+  exchange::exportMenu(esc.s());
+  EXPECT_EQ(esc.s().messageLine, "Cancelled");
+}
+
+// As the roster's withdrawal leaves a player: no game in the rounds to come.
+void withdraw(Tournament& t, int rank) {
+  PlayerRecord& p = t.at(rank);
+  p.withdrawn = true;
+  ++t.withdrawnCount;
+  for (int r = t.roundsPaired + 1; r <= kMaxRounds; ++r) {
+    p.round(r).resultCode = 'U';
+    p.cumulative[std::size_t(r)] = p.score;
+  }
+}
+
+// As a late entry with zero credit leaves the newcomer.
+void lateEntrant(Tournament& t, const char* name, int rating) {
+  int rank = addPlayer(t, name, rating);
+  for (int r = 1; r <= t.roundsPaired; ++r) t.at(rank).round(r) = RoundEntry{0, -1, 0, 0, 0, 'U'};
+  t.at(rank).hadBye = true;
+}
+
+// Full-point, half-point and zero-point byes, forfeits both ways, a
+// withdrawal after round 1, a late entrant for round 3, round 4 paired only.
+std::unique_ptr<Tournament> eventRunHere() {
+  auto t = emptyTournament();
+  for (int i = 1; i <= 9; ++i) addPlayer(*t, "Player " + std::to_string(i), 2100 - 100 * i);
+  playRound(*t, {{1, 5, 'W'}, {6, 2, 'L'}, {3, 7, 'X'}, {8, 4, 'D'}}, {9}, 2);
+  withdraw(*t, 7);
+  playRound(*t, {{2, 1, 'D'}, {9, 3, 'L'}, {4, 8, 'F'}, {5, 6, 'W'}});
+  lateEntrant(*t, "Late, Comer", 1700);
+  playRound(*t, {{1, 2, 'W'}, {3, 4, 'D'}, {10, 5, 'W'}, {6, 8, 'L'}}, {9}, 1);
+  pairRound(*t, {{2, 3}, {4, 10}, {5, 1}, {8, 9}}, {6}, 0);
+  return t;
+}
+
+std::vector<int> standings(Tournament& t, char method) {
+  computeTieBreaks(t, method);
+  sortStandingsByScore(t);
+  return std::vector<int>(t.standingsOrder.begin() + 1, t.standingsOrder.begin() + 1 + t.playerCount);
+}
+
+TEST(ReportFileRoundTrip, AnEventRunHereComesBackTheSame) {
+  ScratchDirectory dir("trf-round-trip");
+  auto original = eventRunHere();
+  { std::ofstream(dir.file("EVENT.reg"), std::ios::binary) << files::encodeTournament(*original); }
+  exchange::CommandOutcome out = exchange::exportTrfCommand(dir.file("EVENT.reg"), dir.file("EVENT.trf"), 'S');
+  ASSERT_EQ(out.exitCode, 0) << out.message;
+  exchange::CommandOutcome in = exchange::importTrfCommand(dir.file("EVENT.trf"), dir.file("BACK.reg"));
+  ASSERT_EQ(in.exitCode, 0) << in.message;
+  EXPECT_EQ(in.message, "10 players through 3 round(s) read in.");
+
+  auto back = emptyTournament();
+  ASSERT_EQ(files::decodeTournament(readWholeFile(dir.file("BACK.reg")), *back), files::ReadOutcome::Ok);
+  ASSERT_EQ(back->playerCount, 10);
+  EXPECT_EQ(back->roundsPaired, 4);
+  EXPECT_EQ(back->roundsCompleted, 3);
+  EXPECT_TRUE(back->completionPending);
+  for (int rank = 1; rank <= 10; ++rank) {
+    const PlayerRecord& a = original->at(rank);
+    const PlayerRecord& b = back->at(rank);
+    SCOPED_TRACE("player " + std::to_string(rank));
+    EXPECT_EQ(b.name, a.name);
+    EXPECT_EQ(b.rating, a.rating);
+    EXPECT_EQ(b.score, a.score);
+    for (int r = 1; r <= 4; ++r) {
+      SCOPED_TRACE("round " + std::to_string(r));
+      EXPECT_EQ(b.round(r).opponent, a.round(r).opponent);
+      EXPECT_EQ(b.round(r).colour, a.round(r).colour);
+      EXPECT_EQ(b.round(r).resultCode, a.round(r).resultCode == 0 ? ' ' : a.round(r).resultCode);
+      EXPECT_EQ(b.round(r).points, a.round(r).points);
+      if (r <= 3) {
+        EXPECT_EQ(b.cumulative[std::size_t(r)], a.cumulative[std::size_t(r)]);
+      }
+    }
+  }
+  for (char method : {'N', 'H', 'S', 'C', 'A', 'P', 'O'})
+    EXPECT_EQ(standings(*back, method), standings(*original, method)) << method;
+  // Exported again, the report is the same file.
+  std::ofstream(dir.file("BACK.trd")) << readWholeFile(dir.file("EVENT.trd"));
+  ASSERT_EQ(exchange::exportTrfCommand(dir.file("BACK.reg"), dir.file("BACK.trf"), 'S').exitCode, 0);
+  std::string again = readWholeFile(dir.file("BACK.trf")), first = readWholeFile(dir.file("EVENT.trf"));
+  EXPECT_EQ(again.substr(again.find("062")), first.substr(first.find("062")));
+}
+
+TEST(ReportFileCommands, FailuresSayWhy) {
+  ScratchDirectory dir("trf-commands");
+  std::ofstream(dir.file("bad.trf"), std::ios::binary) << "012 X\r\n001    1      A                                    "
+                                                          "                                           2 w 1\r\n";
+  exchange::CommandOutcome o = exchange::importTrfCommand(dir.file("bad.trf"), dir.file("out.reg"));
+  EXPECT_EQ(o.exitCode, 1);
+  EXPECT_EQ(o.message, dir.file("bad.trf") + ": Line 2: round 1: opponent 2 does not exist.");
+  EXPECT_FALSE(std::filesystem::exists(dir.file("out.reg")));
+  o = exchange::exportTrfCommand(dir.file("none.reg"), "-", 'N');
+  EXPECT_EQ(o.exitCode, 1);
+  EXPECT_EQ(o.message, "cannot read " + dir.file("none.reg") + ".");
+}
+
+}  // namespace
+}  // namespace vk::testing

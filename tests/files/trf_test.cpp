@@ -1,0 +1,399 @@
+// The report file: a hand-checked export column by column, the two sample
+// files written by another program, and the damaged lines it refuses.
+#include "files/trf.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <initializer_list>
+#include <sstream>
+#include <utility>
+
+#include "files/report_details.h"
+#include "model/tie_break_methods.h"
+#include "platform/cp437.h"
+#include "testkit/scratch.h"
+
+namespace vk::files {
+namespace {
+
+using testing::addPlayer;
+using testing::emptyTournament;
+
+// A line with each text placed at its 1-based column.
+std::string at(std::initializer_list<std::pair<std::size_t, std::string>> fields) {
+  std::string line;
+  for (const auto& [column, text] : fields) {
+    if (line.size() < column - 1) line.resize(column - 1, ' ');
+    line.replace(column - 1, text.size(), text);
+  }
+  return line;
+}
+
+void game(Tournament& t, int r, int white, int black, char whiteCode, char blackCode) {
+  auto points = [](char c) { return c == 'W' || c == 'X' ? 2 : c == 'D' || c == 'Z' ? 1 : 0; };
+  RoundEntry& w = t.at(white).round(r);
+  RoundEntry& b = t.at(black).round(r);
+  w = RoundEntry{std::int16_t(black), t.at(black).rating, 0, 1, std::int16_t(points(whiteCode)), whiteCode};
+  b = RoundEntry{std::int16_t(white), t.at(white).rating, 0, -1, std::int16_t(points(blackCode)), blackCode};
+}
+
+void bye(Tournament& t, int r, int rank, char code) {
+  t.at(rank).round(r) = RoundEntry{0, 0, 0, 0, std::int16_t(code == 'B' ? 2 : code == 'H' ? 1 : 0), code};
+}
+
+void addUpScores(Tournament& t) {
+  for (int i = 1; i <= t.playerCount; ++i) {
+    PlayerRecord& p = t.at(i);
+    int score = 0;
+    for (int r = 1; r <= t.roundsPaired; ++r) p.cumulative[std::size_t(r)] = std::int16_t(score += p.round(r).points);
+    p.score = std::int16_t(score);
+  }
+}
+
+// Two rounds played (a win, a forfeit, a draw, a half point by forfeit, a
+// full-point and a half-point bye) and a third paired with a zero-point bye.
+std::unique_ptr<Tournament> springOpen() {
+  auto t = emptyTournament();
+  t->title = "Spring Open";
+  t->timeControls = "G/90+30";
+  addPlayer(*t, "Alder, Ann", 2100);
+  addPlayer(*t, "Birch, Bo", 1950, 10);  // estimated
+  addPlayer(*t, "M\x81ller, Cy", 1800);
+  addPlayer(*t, "Dogwood, Di", 1800);
+  addPlayer(*t, "Elm, Ed", 1500);
+  t->at(1).memberId = "12345678";
+  t->at(2).memberId = "AB12    ";
+  t->at(4).memberId = "4711    ";
+  game(*t, 1, 1, 3, 'W', 'L');
+  game(*t, 1, 2, 4, 'X', 'F');
+  bye(*t, 1, 5, 'B');
+  game(*t, 2, 2, 1, 'D', 'D');
+  game(*t, 2, 3, 5, 'Z', 'Z');
+  bye(*t, 2, 4, 'H');
+  game(*t, 3, 1, 5, ' ', ' ');
+  game(*t, 3, 3, 2, ' ', ' ');
+  bye(*t, 3, 4, 'U');
+  t->roundsPaired = 3;
+  t->roundsCompleted = 2;
+  addUpScores(*t);
+  return t;
+}
+
+ReportDetails springDetails() {
+  ReportDetails d;
+  d.city = "Oslo";
+  d.federation = "NOR";
+  d.startDate = "2024/04/01";
+  d.endDate = "2024/04/03";
+  d.chiefArbiter =
+      "\x8F"
+      "se Berg";
+  d.roundsPlanned = 5;
+  return d;
+}
+
+TEST(TrfExport, HandCheckedTournamentColumnByColumn) {
+  auto t = springOpen();
+  std::optional<std::string> out = encodeTrf(*t, springDetails(), 'N');
+  ASSERT_TRUE(out);
+  // Places by score after round 2, then twice the rating: 3 and 4 are equal
+  // in both and share the fourth place.
+  const std::string expected[] = {
+      "012 Spring Open",
+      "022 Oslo",
+      "032 NOR",
+      "042 2024/04/01",
+      "052 2024/04/03",
+      "062 5",
+      "072 4",
+      "092 Individual: Swiss-System",
+      "102 \x8F"
+      "se Berg",
+      "122 G/90+30",
+      "XXR 5",
+      "XXC white1",
+      at({{1, "001"},
+          {5, "   1"},
+          {15, "Alder, Ann"},
+          {49, "2100"},
+          {58, "   12345678"},
+          {81, " 1.5"},
+          {86, "   1"},
+          {92, "   3 w 1"},
+          {102, "   2 b ="},
+          {112, "   5 w"}}),
+      at({{1, "001"},
+          {5, "   2"},
+          {15, "Birch, Bo"},
+          {81, " 1.5"},
+          {86, "   2"},
+          {92, "   4 w +"},
+          {102, "   1 w ="},
+          {112, "   3 b"}}),
+      at({{1, "001"},
+          {5, "   3"},
+          {15, "M\x81ller, Cy"},
+          {49, "1800"},
+          {81, " 0.5"},
+          {86, "   4"},
+          {92, "   1 b 0"},
+          {102, "   5 w D"},
+          {112, "   2 w"}}),
+      at({{1, "001"},
+          {5, "   4"},
+          {15, "Dogwood, Di"},
+          {49, "1800"},
+          {58, "       4711"},
+          {81, " 0.5"},
+          {86, "   4"},
+          {92, "   2 b -"},
+          {102, "0000 - H"},
+          {112, "0000 - Z"}}),
+      at({{1, "001"},
+          {5, "   5"},
+          {15, "Elm, Ed"},
+          {49, "1500"},
+          {81, " 1.5"},
+          {86, "   3"},
+          {92, "0000 - U"},
+          {102, "   3 b D"},
+          {112, "   1 b"}}),
+  };
+  std::string all;
+  for (const std::string& line : expected) all += platform::cp437ToUtf8(line) + "\r\n";
+  EXPECT_EQ(*out, all);
+  testing::keepAsFuzzSeed("trf", "spring-open", *out);
+}
+
+TEST(TrfExport, PlacesFollowTheTieBreakAsked) {
+  auto t = springOpen();
+  // Cumulative scores: 1 has 2 + 3 = 5, 2 has 2 + 3 = 5 less the forfeit
+  // win = 3, 5 has 2 + 3 - 2 (bye) = 3; 2 and 5 share the second place.
+  std::string out = platform::utf8ToCp437(*encodeTrf(*t, {}, 'C'));  // a column is a character
+  auto placeOf = [&](int rank) {
+    std::istringstream lines(out);
+    std::string line;
+    while (std::getline(lines, line))
+      if (line.rfind("001", 0) == 0 && std::stoi(line.substr(4, 4)) == rank) return std::stoi(line.substr(85, 4));
+    return -1;
+  };
+  EXPECT_EQ(placeOf(1), 1);
+  EXPECT_EQ(placeOf(2), 2);
+  EXPECT_EQ(placeOf(5), 2);
+  EXPECT_EQ(placeOf(3), 4);
+}
+
+TEST(TrfExport, RefusesDoubleBlitzAndNamesTheTournamentWithoutTitle) {
+  auto t = springOpen();
+  t->doubleBlitz = true;
+  EXPECT_FALSE(canExportTrf(*t));
+  EXPECT_FALSE(encodeTrf(*t, {}, 'N'));
+  t->doubleBlitz = false;
+  t->title = "";
+  t->tournamentName = "SPRING";
+  EXPECT_EQ(encodeTrf(*t, {}, 'N')->substr(0, 12), "012 SPRING\r\n");
+}
+
+TEST(TrfImport, ReadsBackTheExportAsPairedHere) {
+  auto original = springOpen();
+  std::string bytes = *encodeTrf(*original, springDetails(), 'N');
+  auto t = emptyTournament();
+  TrfImport read = decodeTrf(bytes, *t);
+  ASSERT_TRUE(read.ok) << read.error;
+  EXPECT_EQ(t->playerCount, 5);
+  EXPECT_EQ(t->roundsPaired, 3);
+  EXPECT_EQ(t->roundsCompleted, 2);
+  EXPECT_TRUE(t->completionPending);
+  EXPECT_FALSE(t->roundComplete);
+  EXPECT_EQ(t->title, "Spring Open");
+  EXPECT_EQ(t->timeControls, "G/90+30");
+  EXPECT_EQ(read.details.city, "Oslo");
+  EXPECT_EQ(read.details.chiefArbiter,
+            "\x8F"
+            "se Berg");
+  EXPECT_EQ(read.details.roundsPlanned, 5);
+  EXPECT_EQ(t->at(3).name, "M\x81ller, Cy");
+  EXPECT_EQ(t->at(1).memberId, "12345678");
+  EXPECT_EQ(t->at(4).memberId, "4711    ");
+  EXPECT_EQ(t->at(2).rating, 0);  // the estimate went out as unrated
+  // What does not survive: a half point by forfeit comes back as a short
+  // draw, a zero-point bye as no game.
+  const char expectedCodes[][4] = {"WD ", "XD ", "LD ", "FHU", "BD "};
+  for (int rank = 1; rank <= 5; ++rank)
+    for (int r = 1; r <= 3; ++r) {
+      const RoundEntry& got = t->at(rank).round(r);
+      const RoundEntry& sent = original->at(rank).round(r);
+      SCOPED_TRACE("player " + std::to_string(rank) + " round " + std::to_string(r));
+      EXPECT_EQ(got.opponent, sent.opponent);
+      EXPECT_EQ(got.colour, sent.colour);
+      EXPECT_EQ(got.points, sent.points);
+      EXPECT_EQ(got.resultCode, expectedCodes[rank - 1][r - 1]);
+      EXPECT_EQ(t->at(rank).cumulative[std::size_t(r)], original->at(rank).cumulative[std::size_t(r)]);
+    }
+  EXPECT_EQ(t->at(1).round(3).opponentRating, 1500);
+  EXPECT_TRUE(t->at(5).hadBye);
+  EXPECT_TRUE(t->at(4).hadBye);
+  // The open round as the pairing run leaves it: games on boards, the bye last.
+  ASSERT_EQ(t->pairingCount, 3);
+  EXPECT_EQ(t->roundPairings[1].white, 1);
+  EXPECT_EQ(t->roundPairings[1].black, 5);
+  EXPECT_EQ(t->roundPairings[2].white, 3);
+  EXPECT_EQ(t->roundPairings[2].black, 2);
+  EXPECT_EQ(t->roundPairings[3].white, 4);
+  EXPECT_EQ(t->roundPairings[3].black, kByeMarker);
+  EXPECT_EQ(t->byeCount, 1);
+  EXPECT_EQ(t->byeList[1], 4);
+  EXPECT_EQ(t->resultsEntered, 0);
+  EXPECT_FALSE(t->at(1).resultEntered);
+  EXPECT_TRUE(t->at(4).resultEntered);
+}
+
+std::string sample(const std::string& name) {
+  std::ifstream in(std::string(VESKAROT_TEST_DATA) + "/files/trf/" + name, std::ios::binary);
+  std::stringstream all;
+  all << in.rdbuf();
+  return all.str();
+}
+
+TEST(TrfImport, SampleFilesGiveTheirPointsColumn) {
+  for (const char* name : {"gen24.trf", "gen61.trf"}) {
+    SCOPED_TRACE(name);
+    std::string bytes = sample(name);
+    ASSERT_FALSE(bytes.empty());
+    testing::keepAsFuzzSeed("trf", name, bytes);
+    auto t = emptyTournament();
+    TrfImport read = decodeTrf(bytes, *t);
+    ASSERT_TRUE(read.ok) << read.error;
+    EXPECT_EQ(t->roundsCompleted, 7);
+    EXPECT_TRUE(t->roundComplete);
+    int players = 0;
+    std::string text = bytes;
+    for (char& c : text)
+      if (c == '\r') c = '\n';
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line)) {
+      if (line.rfind("001", 0) != 0) continue;
+      ++players;
+      int rank = std::stoi(line.substr(4, 4));
+      int halfPoints = int(std::stod(line.substr(80, 4)) * 2 + 0.5);
+      EXPECT_EQ(t->at(rank).score, halfPoints) << "rank " << rank;
+      EXPECT_EQ(t->at(rank).cumulative[7], halfPoints) << "rank " << rank;
+    }
+    EXPECT_EQ(t->playerCount, players);
+  }
+}
+
+// A small valid file; each case below changes one of its lines.
+const std::string kGoodLines[] = {
+    "012 Club Night",
+    "001    1      One, Ann                          2000                             1.5    1     2 w 1     3 b =",
+    "001    2      Two, Bo                           1900                             0.0    3     1 b 0  0000 - Z",
+    "001    3      Three, Cy                         1800                             1.5    1  0000 - F     1 w =",
+};
+
+std::string withLine(int index, const std::string& replacement) {
+  std::string out;
+  for (int i = 0; i < 4; ++i) out += (i == index ? replacement : kGoodLines[i]) + "\r";
+  return out;
+}
+
+TEST(TrfImport, RefusesDamagedLinesNamingThem) {
+  auto good = emptyTournament();
+  ASSERT_TRUE(decodeTrf(withLine(-1, ""), *good).ok);
+  const std::string base = kGoodLines[1].substr(0, 91);
+  struct Case {
+    int index;
+    std::string line;
+    const char* error;
+  } cases[] = {
+      {1, base + "   4 w 1     3 b =", "Line 2: round 1: opponent 4 does not exist."},
+      {1, base + "   3 w 1     3 b =", "Line 2: round 1: opponent 3 does not point back."},
+      {1, base + "    2 w 1    3 b =", "Line 2: round 1 is not in its columns."},
+      {1, base + "  2 w 1      3 b =", "Line 2: round 1 is not in its columns."},
+      {1, base + "   2 w 1     3 x =", "Line 2: round 2 is not in its columns."},
+      {1, base + "   2 w 0     3 b =", "Line 2: round 1: the result contradicts the opponent's."},
+      {1, base + "   2 b 1     3 b =", "Line 2: round 1: both players have one colour."},
+      {1, base + "   1 w 1     3 b =", "Line 2: round 1: the player is his own opponent."},
+      {1, base + "   2 w       3 b =", "Line 2: round 1: the result contradicts the opponent's."},
+      {2, kGoodLines[2].substr(0, 91) + "   1 b 0  0000 - 1", "Line 3: round 2: a game result without an opponent."},
+      {1, kGoodLines[1].substr(0, 48) + "20x0" + kGoodLines[1].substr(52), "Line 2: the rating is not a number."},
+      {1, "001 abcd" + kGoodLines[1].substr(8), "Line 2: the starting rank is not a number 1-9999."},
+      {1, "001    2" + kGoodLines[1].substr(8), "Line 3: starting rank 2 twice."},
+      {1, "001    7" + kGoodLines[1].substr(8), "Line 2: starting rank 7, but there are 3 players."},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    std::string bytes = withLine(c.index, c.line);
+    SCOPED_TRACE(c.line);
+    testing::keepAsFuzzSeed("trf", "damaged-" + std::to_string(++n), bytes);
+    auto t = emptyTournament();
+    TrfImport read = decodeTrf(bytes, *t);
+    EXPECT_FALSE(read.ok);
+    EXPECT_EQ(read.error, c.error);
+  }
+}
+
+TEST(TrfImport, RefusesMoreThanTheTournamentHolds) {
+  std::string rounds;
+  for (int r = 1; r <= 15; ++r) rounds += "  0000 - H";
+  auto t = emptyTournament();
+  TrfImport read = decodeTrf("012 Long\r\n" + kGoodLines[1].substr(0, 89) + rounds + "\r\n", *t);
+  EXPECT_EQ(read.error, "Line 2: more than 14 rounds.");
+
+  std::string many = "012 Crowd\n";
+  for (int rank = 1; rank <= kMaxPlayers + 1; ++rank) {
+    std::string r = std::to_string(rank);
+    many += "001 " + std::string(4 - r.size(), ' ') + r + "      Player\n";
+  }
+  auto crowd = emptyTournament();
+  read = decodeTrf(many, *crowd);
+  EXPECT_EQ(read.error, "Line 1002: more than 1000 players.");
+}
+
+TEST(TrfImport, KeepsLongIdsOutAndCountsThem) {
+  std::string line = kGoodLines[1];
+  std::string bytes = withLine(1, line.substr(0, 57) + "  123456789" + line.substr(68));
+  auto t = emptyTournament();
+  TrfImport read = decodeTrf(bytes, *t);
+  ASSERT_TRUE(read.ok) << read.error;
+  EXPECT_EQ(read.idsLeftOut, 1);
+  EXPECT_EQ(t->at(1).memberId, "");
+  // F and U without an opponent are both the full-point bye, Z no game.
+  EXPECT_EQ(t->at(3).round(1).resultCode, 'B');
+  EXPECT_EQ(t->at(2).round(2).resultCode, 'U');
+  EXPECT_EQ(t->at(3).score, 3);
+}
+
+TEST(TrfImport, RecognisedByItsFirstLine) {
+  EXPECT_TRUE(looksLikeTrf("012 Name\r\n"));
+  EXPECT_TRUE(looksLikeTrf("001    1"));
+  EXPECT_TRUE(
+      looksLikeTrf("\xEF\xBB\xBF"
+                   "012 Name"));
+  EXPECT_FALSE(looksLikeTrf("\x08\x08\x08"));
+  EXPECT_FALSE(looksLikeTrf("022 Oslo"));
+}
+
+TEST(ReportDetailsFile, RoundTripAndTolerance) {
+  ReportDetails d = springDetails();
+  std::string bytes = encodeReportDetails(d);
+  EXPECT_NE(bytes.find("chief arbiter = \xC3\x85se Berg\n"), std::string::npos);
+  ReportDetails back = decodeReportDetails(bytes);
+  EXPECT_EQ(back.city, d.city);
+  EXPECT_EQ(back.federation, d.federation);
+  EXPECT_EQ(back.startDate, d.startDate);
+  EXPECT_EQ(back.endDate, d.endDate);
+  EXPECT_EQ(back.chiefArbiter, d.chiefArbiter);
+  EXPECT_EQ(back.roundsPlanned, 5);
+  ReportDetails odd =
+      decodeReportDetails("colour = red\r\nno equals sign\r\n  city =  Bergen  \r\nrounds planned = many\n");
+  EXPECT_EQ(odd.city, "Bergen");
+  EXPECT_EQ(odd.roundsPlanned, 0);
+  EXPECT_EQ(reportDetailsFileName("SPRING"), "SPRING.trd");
+  EXPECT_EQ(reportDetailsFileName(""), "");
+}
+
+}  // namespace
+}  // namespace vk::files
