@@ -9,30 +9,14 @@ namespace vk::files {
 
 namespace {
 
-constexpr int kNameColumn = 31;
-
 // The name to save to, or "" when the director cancels.
 std::string askFileToSave(Session& s) {
-  screen::Console& con = s.con();
-  screen::openPromptBox(con, " Enter name of file to save : ");
-  con.gotoXY(kNameColumn, 1);
-  std::string proposed = s.t().fileStem + defaultExtension(s.t());
-  std::string name = proposed;
-  bool escaped = screen::editLine(con, name, screen::fileNameField(true));
-  con.setRegion(screen::regions::fullScreen);
-  if (escaped) return {};
-  return name.empty() ? proposed : name;
+  return screen::askNameInPromptBox(s.con(),
+                                    " Enter name of file to save : ", s.t().fileStem + defaultExtension(s.t()));
 }
 
 bool mayOverwrite(Session& s, const std::string& name) {
-  screen::Console& con = s.con();
-  if (!platform::fileExists(name)) return true;
-  con.setRegion(screen::regions::fullScreen);
-  screen::ColourScope inQuestion(con, screen::highlighted);
-  screen::showPrompt(con, screen::centreText("Overwrite old " + name + " (y/n)?"));
-  bool yes = screen::askYesNo(con);
-  screen::clearPrompt(con);
-  return yes;
+  return !platform::fileExists(name) || screen::askOverwriteQuestion(s.con(), "Overwrite old " + name + " (y/n)?");
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ struct PairingEngine {
 // empty round lists. The F5 run takes its undo copies just before.
 void prepareNextRound(Tournament& t);
 
-// Step 14 of the pairing run: the engine alone, no screen.
+// The engine alone, without a screen: what F5 runs once its questions are answered.
 void runPairingEngine(PairingEngine& e);
 
 }  // namespace vk::pairing

@@ -1,5 +1,7 @@
 #include "screen/dialogs.h"
 
+#include "screen/line_editor.h"
+
 #include <cctype>
 
 namespace vk::screen {
@@ -174,6 +176,25 @@ void pauseWithPrompt(Console& con, std::string_view text, ColourRole role) {
     clearPrompt(con);
   }
   con.gotoXY(x, y);
+}
+
+std::string askNameInPromptBox(Console& con, std::string_view prompt, const std::string& proposed) {
+  openPromptBox(con, prompt);
+  con.gotoXY(int(prompt.size()) + 1, 1);
+  std::string name = proposed;
+  bool escaped = editLine(con, name, fileNameField(true));
+  con.setRegion(regions::fullScreen);
+  if (escaped) return {};
+  return name.empty() ? proposed : name;
+}
+
+bool askOverwriteQuestion(Console& con, const std::string& question) {
+  con.setRegion(regions::fullScreen);
+  ColourScope inQuestion(con, highlighted);
+  showPrompt(con, centreText(question));
+  bool yes = askYesNo(con);
+  clearPrompt(con);
+  return yes;
 }
 
 }  // namespace vk::screen

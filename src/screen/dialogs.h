@@ -50,6 +50,14 @@ enum class Answer { Yes, No, Escaped };
 // Y, N, ESC, and Enter for the default when there is one.
 Answer askYesNoDefault(Console& con, bool defaultYes, bool hasDefault = true);
 
+// A file or folder name typed in the prompt box right after `prompt`,
+// starting from `proposed` (the first key typed replaces it). "" when the
+// director escapes; the proposal when the field is left empty.
+std::string askNameInPromptBox(Console& con, std::string_view prompt, const std::string& proposed);
+// `question` centred on the prompt row in the highlighted role; true for y.
+// The prompt row is cleared afterwards and the full screen is current.
+bool askOverwriteQuestion(Console& con, const std::string& question);
+
 // One-key menu: keys are folded to upper case and read until one is in
 // `choices`; Enter gives `enterMeans` (ignored when 0); ESC gives key::Esc when
 // `escAllowed`. Extended keys are read whole and ignored.

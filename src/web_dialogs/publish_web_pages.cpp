@@ -11,19 +11,9 @@ namespace vk::web {
 
 namespace {
 
-constexpr int kNameColumn = 35;
-
 // The folder, or "" when the director cancels.
 std::string askFolder(Session& s) {
-  screen::Console& con = s.con();
-  screen::openPromptBox(con, " Enter folder for the web pages : ");
-  con.gotoXY(kNameColumn, 1);
-  std::string proposed = proposedFolder(s.t());
-  std::string name = proposed;
-  bool escaped = screen::editLine(con, name, screen::fileNameField(true));
-  con.setRegion(screen::regions::fullScreen);
-  if (escaped) return {};
-  return name.empty() ? proposed : name;
+  return screen::askNameInPromptBox(s.con(), " Enter folder for the web pages : ", proposedFolder(s.t()));
 }
 
 // Pages already there, ours or another's, are only replaced when the
@@ -32,14 +22,8 @@ bool mayOverwrite(Session& s, const std::string& folder, const std::vector<Page>
   bool occupied = false;
   for (const Page& page : pages) occupied = occupied || platform::fileExists(folder + "/" + page.fileName);
   if (!occupied) return true;
-  screen::Console& con = s.con();
-  con.setRegion(screen::regions::fullScreen);
-  screen::ColourScope inQuestion(con, screen::highlighted);
   std::string what = holdsOurPages(folder) ? "Overwrite the web pages in " : "Overwrite the files in ";
-  screen::showPrompt(con, screen::centreText(what + folder + " (y/n)?"));
-  bool yes = screen::askYesNo(con);
-  screen::clearPrompt(con);
-  return yes;
+  return screen::askOverwriteQuestion(s.con(), what + folder + " (y/n)?");
 }
 
 }  // namespace
