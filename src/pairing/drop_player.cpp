@@ -56,7 +56,7 @@ DropSeat SwissSearch::pairWithLowerGroups() {
       continue;
     }
     int C = e.memberAt(g - d, j);
-    bool allowed = !mayNotPair(t, P, C);
+    bool allowed = !e.mayNotPair(P, C);
     if (tent.rank != 0) {
       int gap = std::abs(t.at(P).proposedOpponentRating - t.at(C).rating);
       if (gap > e.opt.ratingDifferenceLimit && !tent.essential) return takeTentative();
@@ -128,7 +128,7 @@ void SwissSearch::lastResortSwitch(bool fromDrop, int position) {
 bool SwissSearch::breakUpEarlierPair(int X) {
   if (!isPairedPlayer(e, X)) return false;
   int Y = X < 1 ? 0 : e.entry(X).opponent;
-  if (mayNotPair(t, X, P) || mayNotPair(t, O, Y)) return false;
+  if (e.mayNotPair(X, P) || e.mayNotPair(O, Y)) return false;
   rewriteInto(pairingLineOf(t, X), X, P);
   pair(O, Y);
   return true;
@@ -146,36 +146,41 @@ void SwissSearch::notePartnerOfP(int rank) {
   entry.opponentRating = t.at(rank).rating;
 }
 
+// Member `source` of the group `offset` below moves to `target` of group g,
+// the members between moving down one place (source > target when offset
+// is 0). From another group, g's last member goes to the top of that group.
 void SwissSearch::transposeInto(int target, int source, int offset) {
   int lower = g - offset;
   int moved = e.memberAt(lower, source);
   if (offset > 0) {
     int n = e.size(g);
     int setAside = e.memberAt(g, n);
-    for (int k = n; k > target; --k) e.member(g, k) = e.member(g, k - 1);
-    for (int k = source; k > 1; --k) e.member(lower, k) = e.member(lower, k - 1);
-    e.member(lower, 1) = std::int16_t(setAside);
-    e.membersExchanged(g);
-    e.membersExchanged(lower);
+    removeFromGroup(e, lower, source);
+    removeFromGroup(e, g, n);
+    insertIntoGroup(e, g, target, moved);
+    insertIntoGroup(e, lower, 1, setAside);
   } else {
-    for (int k = source; k > target; --k) e.member(g, k) = e.member(g, k - 1);
-    e.membersReordered(g);
+    removeFromGroup(e, g, source);
+    insertIntoGroup(e, g, target, moved);
   }
-  e.member(g, target) = std::int16_t(moved);
   notePartnerOfP(moved);
 }
 
+// Member `source` of the group `offset` below and member `target` of group
+// g change places (source < target when offset is 0).
 void SwissSearch::swapPositions(int target, int source, int offset) {
   int lower = g - offset;
   int moved = e.memberAt(lower, source);
-  e.member(lower, source) = e.member(g, target);
-  e.member(g, target) = std::int16_t(moved);
+  int displaced = e.memberAt(g, target);
   if (offset > 0) {
-    e.membersExchanged(g);
-    e.membersExchanged(lower);
+    removeFromGroup(e, lower, source);
+    removeFromGroup(e, g, target);
   } else {
-    e.membersReordered(g);
+    removeFromGroup(e, g, target);
+    removeFromGroup(e, g, source);
   }
+  insertIntoGroup(e, lower, source, displaced);
+  insertIntoGroup(e, g, target, moved);
   notePartnerOfP(moved);
 }
 

@@ -125,7 +125,7 @@ inline void pairNextRound(Tournament& t, const Options& opt, const FieldShape& s
   pairing::prepareNextRound(t);
   directorChoices(t, shape, rng);
   pairing::PairingEngine engine(t, opt);
-  engine.directGroupPredicates = directPredicates;
+  engine.directPredicates = directPredicates;
   pairing::runPairingEngine(engine);
   t.roundsPaired = std::int16_t(t.roundsCompleted + 1);
   if (t.doubleBlitz)
