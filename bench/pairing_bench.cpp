@@ -1,6 +1,6 @@
 // The pairing engine alone on tournaments built in memory: the time of one
-// pairing run, the tournament copied in and the engine's scratch set up
-// untimed before each.
+// pairing run (the engine made, which takes the players' keys, and run),
+// the tournament copied in untimed before each.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -36,8 +36,8 @@ void timeOneRun(benchmark::State& state, const Tournament& start) {
     state.PauseTiming();
     *work = start;
     vk::pairing::prepareNextRound(*work);
-    vk::pairing::PairingEngine engine(*work, opt);
     state.ResumeTiming();
+    vk::pairing::PairingEngine engine(*work, opt);
     vk::pairing::runPairingEngine(engine);
     benchmark::DoNotOptimize(work->roundPairings.data());
   }

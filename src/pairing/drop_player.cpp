@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "pairing/group_facts.h"
 #include "pairing/restrictions.h"
 #include "pairing/score_groups.h"
 #include "pairing/swiss_search.h"
@@ -149,19 +150,26 @@ void SwissSearch::notePartnerOfP(int rank) {
 // Member `source` of the group `offset` below moves to `target` of group g,
 // the members between moving down one place (source > target when offset
 // is 0). From another group, g's last member goes to the top of that group.
+// Done in place, the facts told of each leaving and each arrival.
 void SwissSearch::transposeInto(int target, int source, int offset) {
   int lower = g - offset;
   int moved = e.memberAt(lower, source);
   if (offset > 0) {
     int n = e.size(g);
     int setAside = e.memberAt(g, n);
-    removeFromGroup(e, lower, source);
-    removeFromGroup(e, g, n);
-    insertIntoGroup(e, g, target, moved);
-    insertIntoGroup(e, lower, 1, setAside);
+    memberLeaving(e, lower, source);
+    memberLeaving(e, g, n);
+    for (int k = n; k > target; --k) e.member(g, k) = e.member(g, k - 1);
+    for (int k = source; k > 1; --k) e.member(lower, k) = e.member(lower, k - 1);
+    e.member(lower, 1) = std::int16_t(setAside);
+    e.member(g, target) = std::int16_t(moved);
+    memberJoined(e, g, target);
+    memberJoined(e, lower, 1);
   } else {
-    removeFromGroup(e, g, source);
-    insertIntoGroup(e, g, target, moved);
+    memberLeaving(e, g, source);
+    for (int k = source; k > target; --k) e.member(g, k) = e.member(g, k - 1);
+    e.member(g, target) = std::int16_t(moved);
+    memberJoined(e, g, target);
   }
   notePartnerOfP(moved);
 }

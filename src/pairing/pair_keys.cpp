@@ -10,22 +10,20 @@ namespace vk::pairing {
 namespace {
 
 // Gives equal texts equal numbers (the rank of the first player with the
-// text) and 0 to players the rule leaves out (textOf has no text):
-// an open-addressed table of fixed size, twice the largest field.
-template <typename TextOf>
-void numberTexts(int players, std::array<PlayerKey, kMaxPlayers + 1>& keys, std::int16_t PlayerKey::*field,
-                 TextOf textOf) {
+// text) and 0 to players the rule leaves out (no text): an open-addressed
+// table of fixed size, twice the largest field.
+void numberTexts(int players, const std::array<std::optional<std::string_view>, kMaxPlayers + 1>& texts,
+                 std::array<PlayerKey, kMaxPlayers + 1>& keys, std::int16_t PlayerKey::*field) {
   constexpr std::size_t kSlots = 2048;
   static_assert(kSlots >= 2 * kMaxPlayers, "the table must never fill");
   std::array<std::int16_t, kSlots> owner{};
   for (int rank = 1; rank <= players; ++rank) {
-    std::optional<std::string_view> found = textOf(rank);
-    if (!found) continue;
-    std::string_view text = *found;
+    const std::optional<std::string_view>& text = texts[std::size_t(rank)];
+    if (!text) continue;
     std::uint32_t h = 2166136261u;
-    for (char c : text) h = (h ^ std::uint8_t(c)) * 16777619u;
+    for (char c : *text) h = (h ^ std::uint8_t(c)) * 16777619u;
     std::size_t slot = h & (kSlots - 1);
-    while (owner[slot] != 0 && *textOf(owner[slot]) != text) slot = (slot + 1) & (kSlots - 1);
+    while (owner[slot] != 0 && *texts[std::size_t(owner[slot])] != *text) slot = (slot + 1) & (kSlots - 1);
     if (owner[slot] == 0) owner[slot] = std::int16_t(rank);
     keys[std::size_t(rank)].*field = owner[slot];
   }
@@ -36,6 +34,7 @@ bool hasTeam(const PlayerRecord& p) { return !p.teamCode.empty() && p.teamCode !
 }  // namespace
 
 void PairKeys::build(const Tournament& t) {
+  t_ = &t;
   players_ = t.playerCount < kMaxPlayers ? t.playerCount : kMaxPlayers;
   int r = t.roundsCompleted;
   rounds_ = r > kMaxRounds ? kMaxRounds : r;
@@ -45,23 +44,28 @@ void PairKeys::build(const Tournament& t) {
     k = PlayerKey{};
     k.computer = std::int8_t(computerCode(p.status));
     k.colourPreference = p.colourPreference;
-    for (int q = 1; q <= rounds_; ++q) k.opponents[std::size_t(q - 1)] = p.round(q).opponent;
   }
+  std::array<std::optional<std::string_view>, kMaxPlayers + 1> texts;
+  auto numberBy = [&](std::int16_t PlayerKey::*field, auto textOf) {
+    for (int rank = 1; rank <= players_; ++rank) texts[std::size_t(rank)] = textOf(t.at(rank));
+    numberTexts(players_, texts, key_, field);
+  };
+  using Text = std::optional<std::string_view>;
   if (r == 0)
-    numberTexts(players_, key_, &PlayerKey::family, [&](int rank) -> std::optional<std::string_view> {
-      std::string_view word = familyWord(t.at(rank).name.view());
+    numberBy(&PlayerKey::family, [](const PlayerRecord& p) -> Text {
+      std::string_view word = familyWord(p.name.view());
       if (isTitle(word)) return std::nullopt;
       return word;
     });
   if (r == 0 && !t.clubsIgnored)
-    numberTexts(players_, key_, &PlayerKey::club, [&](int rank) -> std::optional<std::string_view> {
-      if (t.at(rank).club.empty()) return std::nullopt;
-      return t.at(rank).club.view();
+    numberBy(&PlayerKey::club, [](const PlayerRecord& p) -> Text {
+      if (p.club.empty()) return std::nullopt;
+      return p.club.view();
     });
   if (t.teamPairings)
-    numberTexts(players_, key_, &PlayerKey::team, [&](int rank) -> std::optional<std::string_view> {
-      if (!hasTeam(t.at(rank))) return std::nullopt;
-      return t.at(rank).teamCode.view();
+    numberBy(&PlayerKey::team, [](const PlayerRecord& p) -> Text {
+      if (!hasTeam(p)) return std::nullopt;
+      return p.teamCode.view();
     });
 }
 

@@ -40,12 +40,14 @@ class PairKeys {
     if (rounds_ == 0) return (x.club != 0 && x.club == y.club) || (x.family != 0 && x.family == y.family);
     if (rounds_ < 0) return false;
     if (std::int32_t(x.colourPreference) * std::int32_t(y.colourPreference) > 300) return true;
-    for (int q = 0; q < rounds_; ++q)
-      if (x.opponents[std::size_t(q)] == b) return true;
+    const PlayerRecord& first = t_->at(a);  // the one asked about many others: in the cache
+    for (int q = 1; q <= rounds_; ++q)
+      if (first.round(q).opponent == b) return true;
     return false;
   }
 
  private:
+  const Tournament* t_ = nullptr;
   int players_ = 0;
   int rounds_ = 0;  // roundsCompleted (at most kMaxRounds)
   std::array<PlayerKey, kMaxPlayers + 1> key_{};
