@@ -115,6 +115,7 @@ void SwissSearch::lastResortSwitch(bool fromDrop, int position) {
     for (int s = idx; s >= 1; --s) {
       const Pairing& line = t.roundPairings[std::size_t(s)];
       int w = line.white, b = line.black;
+      if (e.mayNotPair(w, P) && e.mayNotPair(b, P)) continue;  // neither could take P, whichever is tried
       bool whiteWeaker = b > 0 && (t.at(w).score < t.at(b).score ||
                                    (t.at(w).score == t.at(b).score && t.at(w).rating < t.at(b).rating));
       int weaker = whiteWeaker ? w : b, stronger = whiteWeaker ? b : w;
@@ -127,9 +128,9 @@ void SwissSearch::lastResortSwitch(bool fromDrop, int position) {
 
 // X-Y, made earlier, becomes X-P and O-Y when the rules allow both.
 bool SwissSearch::breakUpEarlierPair(int X) {
-  if (!isPairedPlayer(e, X)) return false;
+  if (e.mayNotPair(X, P) || !isPairedPlayer(e, X)) return false;  // pure tests, the cheapest first
   int Y = X < 1 ? 0 : e.entry(X).opponent;
-  if (e.mayNotPair(X, P) || e.mayNotPair(O, Y)) return false;
+  if (e.mayNotPair(O, Y)) return false;
   rewriteInto(pairingLineOf(t, X), X, P);
   pair(O, Y);
   return true;

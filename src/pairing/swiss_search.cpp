@@ -132,7 +132,7 @@ bool SwissSearch::swapWithTopHalfEnd() {
 bool SwissSearch::exchangeWithTopHalf() {
   for (int back = 0; h - i > back; ++back) {
     int C = e.memberAt(g, h - back);
-    if (t.at(C).pairedThisRound || e.mayNotPair(P, C)) continue;
+    if (e.mayNotPair(P, C) || t.at(C).pairedThisRound) continue;
     swapPositions(i + h, h - back, 0);
     pair(P, C);
     return true;
@@ -146,9 +146,10 @@ bool SwissSearch::switchWithinGroup() {
   O = e.memberAt(g, i + n / 2);
   for (int k = n; k >= 1; --k) {
     int X = e.memberAt(g, k);
-    if (!isPairedPlayer(e, X)) continue;
+    // The tests are pure; the cheapest, which rejects most, goes first.
+    if (e.mayNotPair(X, P) || !isPairedPlayer(e, X)) continue;
     int Y = X < 1 ? 0 : e.entry(X).opponent;
-    if (e.mayNotPair(X, P) || e.mayNotPair(O, Y)) continue;
+    if (e.mayNotPair(O, Y)) continue;
     rewriteInto(pairingLineOf(t, X), X, P);
     pair(O, Y);
     return true;
