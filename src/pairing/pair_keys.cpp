@@ -29,6 +29,16 @@ void numberTexts(int players, const std::array<std::optional<std::string_view>, 
   }
 }
 
+// The computer lane: the code plus 16 against 3 minus the other's code plus
+// 16, equal exactly when the codes add up to a refusal; never zero.
+void pack(PlayerKey& k) {
+  auto lane = [](int value, int shift) { return std::uint64_t(std::uint16_t(value)) << shift; };
+  std::uint64_t keys = lane(k.team, 0) | lane(k.club, 16) | lane(k.family, 32);
+  k.own = keys | lane(k.computer + 16, 48);
+  k.asPartner = keys | lane(kRefusesComputers + kIsComputer - k.computer + 16, 48);
+  k.absent = lane(k.team == 0, 0) | lane(k.club == 0, 16) | lane(k.family == 0, 32);
+}
+
 bool hasTeam(const PlayerRecord& p) { return !p.teamCode.empty() && p.teamCode != "   "; }
 
 }  // namespace
@@ -67,6 +77,7 @@ void PairKeys::build(const Tournament& t) {
       if (!hasTeam(p)) return std::nullopt;
       return p.teamCode.view();
     });
+  for (int rank = 1; rank <= players_; ++rank) pack(key_[std::size_t(rank)]);
 }
 
 void PairKeys::takePreferences(const Tournament& t) {

@@ -21,10 +21,13 @@ struct PlayerKey {
   std::int16_t club = 0;
   std::int16_t team = 0;
   std::int16_t colourPreference = 0;
-  std::int8_t computer = 0;                          // the computer code of the status
-  std::array<std::int16_t, kMaxRounds> opponents{};  // rounds 1..r
+  std::int8_t computer = 0;  // the computer code of the status
+  // The four rules packed in 16-bit lanes (team, club, family, computer),
+  // so that one test of a word answers them all: `own` against the other's
+  // `asPartner` has a zero lane exactly where a rule forbids the pair;
+  // `absent` puts a one in the lanes of keys that are 0.
+  std::uint64_t own = 0, asPartner = 0, absent = 0;
 };
-
 class PairKeys {
  public:
   // Takes everything from t; colour preferences again with takePreferences.
@@ -36,9 +39,9 @@ class PairKeys {
     if (a == b || a <= 0 || b <= 0 || a > players_ || b > players_) return true;
     const PlayerKey& x = key_[std::size_t(a)];
     const PlayerKey& y = key_[std::size_t(b)];
-    if ((x.team != 0 && x.team == y.team) || x.computer + y.computer == kRefusesComputers + kIsComputer) return true;
-    if (rounds_ == 0) return (x.club != 0 && x.club == y.club) || (x.family != 0 && x.family == y.family);
-    if (rounds_ < 0) return false;
+    std::uint64_t lanes = (x.own ^ y.asPartner) | x.absent;
+    if (((lanes - 0x0001000100010001u) & ~lanes & 0x8000800080008000u) != 0) return true;  // a zero lane
+    if (rounds_ <= 0) return false;
     if (std::int32_t(x.colourPreference) * std::int32_t(y.colourPreference) > 300) return true;
     const PlayerRecord& first = t_->at(a);  // the one asked about many others: in the cache
     for (int q = 1; q <= rounds_; ++q)

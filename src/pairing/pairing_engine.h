@@ -52,7 +52,7 @@ struct PairingEngine {
   // identical pairings.
   bool directPredicates = false;
   // Scratch of this run alone, built from the standings at its start and
-  // never saved. Held in the engine itself (some 200 KB) rather than behind
+  // never saved. Held in the engine itself (some 150 KB) rather than behind
   // a pointer: the search reads it in its innermost loops.
   ScoreGroups groups;
   std::array<GroupFacts, kScoreGroups + 1> facts{};
