@@ -1,9 +1,13 @@
 // The pairing engine alone on tournaments built in memory: the time of one
-// pairing run, the tournament copied in and the engine's scratch set up
-// untimed before each.
+// pairing run (the engine made, which takes the players' keys, and run),
+// the tournament copied in untimed before each.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "testkit/random_tournament.h"
 
@@ -32,8 +36,8 @@ void timeOneRun(benchmark::State& state, const Tournament& start) {
     state.PauseTiming();
     *work = start;
     vk::pairing::prepareNextRound(*work);
-    vk::pairing::PairingEngine engine(*work, opt);
     state.ResumeTiming();
+    vk::pairing::PairingEngine engine(*work, opt);
     vk::pairing::runPairingEngine(engine);
     benchmark::DoNotOptimize(work->roundPairings.data());
   }
@@ -92,6 +96,71 @@ void BM_DoubleBlitzRound14(benchmark::State& state) {
 }
 BENCHMARK(BM_DoubleBlitzRound14)->Unit(benchmark::kMillisecond);
 
+// The fields that cost the search most, at 1000 players.
+void BM_NearBlockedBelow(benchmark::State& state) {
+  std::mt19937 rng(13);
+  int upper = int(state.range(0));
+  timeOneRun(state, *vk::testing::nearBlockedField(upper, 1000 - upper, rng));
+}
+BENCHMARK(BM_NearBlockedBelow)->Arg(333)->Arg(500)->Unit(benchmark::kMillisecond);
+
+void BM_EveryGroupBlocked(benchmark::State& state) {
+  std::mt19937 rng(17);
+  timeOneRun(state, *vk::testing::everyGroupBlockedField(1000, rng));
+}
+BENCHMARK(BM_EveryGroupBlocked)->Unit(benchmark::kMillisecond);
+
+// Round 1; the argument: one player in so many has a team, name or club of his own.
+void sharedField(benchmark::State& state, vk::testing::SharedBy by) {
+  std::mt19937 rng(19);
+  timeOneRun(state, *vk::testing::mostlySharedField(1000, by, int(state.range(0)), rng));
+}
+void BM_MostlyOneTeam(benchmark::State& state) { sharedField(state, vk::testing::SharedBy::Team); }
+void BM_MostlyOneFamilyName(benchmark::State& state) { sharedField(state, vk::testing::SharedBy::FamilyName); }
+void BM_MostlyOneClub(benchmark::State& state) { sharedField(state, vk::testing::SharedBy::Club); }
+BENCHMARK(BM_MostlyOneTeam)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MostlyOneFamilyName)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MostlyOneClub)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// After the usual table, each run's time per round against the realistic
+// round (1000 players, round 5) and the targets: every field under 10 ms,
+// a realistic round under 0.2 ms.
+class SummaryReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    benchmark::ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs)
+      if (run.run_type == Run::RT_Iteration && !run.error_occurred) seen_.push_back({run.benchmark_name(), ms(run)});
+  }
+  void Finalize() override {
+    benchmark::ConsoleReporter::Finalize();
+    double realistic = 0;
+    for (const auto& [name, time] : seen_)
+      if (name == "BM_ThousandPlayersRound/5") realistic = time;
+    std::printf("\n%-36s %12s %14s  %s\n", "pairing run", "ms per round", "x realistic", "target");
+    for (const auto& [name, time] : seen_) {
+      bool isRealistic = name.rfind("BM_ThousandPlayersRound", 0) == 0 || name.rfind("BM_DoubleBlitz", 0) == 0;
+      double limit = isRealistic ? 0.2 : 10.0;
+      std::printf("%-36s %12.3f %14.1f  %s %.1f ms\n", name.c_str(), time, realistic > 0 ? time / realistic : 0.0,
+                  time < limit ? "under" : "OVER", limit);
+    }
+  }
+
+ private:
+  static double ms(const Run& run) {
+    return run.GetAdjustedRealTime() * benchmark::GetTimeUnitMultiplier(benchmark::kMillisecond) /
+           benchmark::GetTimeUnitMultiplier(run.time_unit);
+  }
+  std::vector<std::pair<std::string, double>> seen_;
+};
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  SummaryReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}

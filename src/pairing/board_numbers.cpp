@@ -1,5 +1,7 @@
 #include "pairing/board_numbers.h"
 
+#include <array>
+
 namespace vk::pairing {
 
 namespace {
@@ -25,9 +27,15 @@ int boardFor(Tournament& t, int white, int black) {
 }
 
 void assignBoardNumbers(Tournament& t) {
+  std::array<bool, kMaxPlayers + 1> byeListed{};  // the ByeList, looked up once per line
+  for (int i = 1; i <= kMaxByes; ++i) {
+    int rank = t.byeList[std::size_t(i)];
+    if (rank >= 1 && rank <= kMaxPlayers) byeListed[std::size_t(rank)] = true;
+  }
   for (int s = 1; s < t.nextPairingLine && s <= kMaxPairings; ++s) {
     Pairing& line = t.roundPairings[std::size_t(s)];
-    if (t.inByeList(line.white)) continue;
+    if (line.white >= 1 && line.white <= kMaxPlayers ? byeListed[std::size_t(line.white)] : t.inByeList(line.white))
+      continue;
     line.board = std::int16_t(boardFor(t, line.white, line.black));
   }
 }

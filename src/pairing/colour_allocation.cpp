@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "pairing/group_facts.h"
+
 namespace vk::pairing {
 
 namespace {
@@ -87,10 +89,8 @@ void allocateColours(PairingEngine& e, int a, int b) {
   }
   PlayerRecord& pa = t.at(a);
   PlayerRecord& pb = t.at(b);
-  if (e.r == 1 && pa.hadBye && pa.colourPreference != -pb.colourPreference) {
-    pa.colourPreference = std::int16_t(-pb.colourPreference);
-    e.allFactsStale();
-  }
+  if (e.r == 1 && pa.hadBye && pa.colourPreference != -pb.colourPreference)
+    setColourPreference(e, a, -pb.colourPreference);
   if (whiteForFirst(pa, pb)) commitPairing(t, a, b);
   else commitPairing(t, b, a);
 }

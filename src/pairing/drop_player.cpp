@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "pairing/group_facts.h"
 #include "pairing/restrictions.h"
 #include "pairing/score_groups.h"
 #include "pairing/swiss_search.h"
@@ -56,7 +57,7 @@ DropSeat SwissSearch::pairWithLowerGroups() {
       continue;
     }
     int C = e.memberAt(g - d, j);
-    bool allowed = !mayNotPair(t, P, C);
+    bool allowed = !e.mayNotPair(P, C);
     if (tent.rank != 0) {
       int gap = std::abs(t.at(P).proposedOpponentRating - t.at(C).rating);
       if (gap > e.opt.ratingDifferenceLimit && !tent.essential) return takeTentative();
@@ -114,6 +115,7 @@ void SwissSearch::lastResortSwitch(bool fromDrop, int position) {
     for (int s = idx; s >= 1; --s) {
       const Pairing& line = t.roundPairings[std::size_t(s)];
       int w = line.white, b = line.black;
+      if (e.mayNotPair(w, P) && e.mayNotPair(b, P)) continue;  // neither could take P, whichever is tried
       bool whiteWeaker = b > 0 && (t.at(w).score < t.at(b).score ||
                                    (t.at(w).score == t.at(b).score && t.at(w).rating < t.at(b).rating));
       int weaker = whiteWeaker ? w : b, stronger = whiteWeaker ? b : w;
@@ -126,9 +128,9 @@ void SwissSearch::lastResortSwitch(bool fromDrop, int position) {
 
 // X-Y, made earlier, becomes X-P and O-Y when the rules allow both.
 bool SwissSearch::breakUpEarlierPair(int X) {
-  if (!isPairedPlayer(e, X)) return false;
+  if (e.mayNotPair(X, P) || !isPairedPlayer(e, X)) return false;  // pure tests, the cheapest first
   int Y = X < 1 ? 0 : e.entry(X).opponent;
-  if (mayNotPair(t, X, P) || mayNotPair(t, O, Y)) return false;
+  if (e.mayNotPair(O, Y)) return false;
   rewriteInto(pairingLineOf(t, X), X, P);
   pair(O, Y);
   return true;
@@ -146,36 +148,48 @@ void SwissSearch::notePartnerOfP(int rank) {
   entry.opponentRating = t.at(rank).rating;
 }
 
+// Member `source` of the group `offset` below moves to `target` of group g,
+// the members between moving down one place (source > target when offset
+// is 0). From another group, g's last member goes to the top of that group.
+// Done in place, the facts told of each leaving and each arrival.
 void SwissSearch::transposeInto(int target, int source, int offset) {
   int lower = g - offset;
   int moved = e.memberAt(lower, source);
   if (offset > 0) {
     int n = e.size(g);
     int setAside = e.memberAt(g, n);
+    memberLeaving(e, lower, source);
+    memberLeaving(e, g, n);
     for (int k = n; k > target; --k) e.member(g, k) = e.member(g, k - 1);
     for (int k = source; k > 1; --k) e.member(lower, k) = e.member(lower, k - 1);
     e.member(lower, 1) = std::int16_t(setAside);
-    e.membersExchanged(g);
-    e.membersExchanged(lower);
+    e.member(g, target) = std::int16_t(moved);
+    memberJoined(e, g, target);
+    memberJoined(e, lower, 1);
   } else {
+    memberLeaving(e, g, source);
     for (int k = source; k > target; --k) e.member(g, k) = e.member(g, k - 1);
-    e.membersReordered(g);
+    e.member(g, target) = std::int16_t(moved);
+    memberJoined(e, g, target);
   }
-  e.member(g, target) = std::int16_t(moved);
   notePartnerOfP(moved);
 }
 
+// Member `source` of the group `offset` below and member `target` of group
+// g change places (source < target when offset is 0).
 void SwissSearch::swapPositions(int target, int source, int offset) {
   int lower = g - offset;
   int moved = e.memberAt(lower, source);
-  e.member(lower, source) = e.member(g, target);
-  e.member(g, target) = std::int16_t(moved);
+  int displaced = e.memberAt(g, target);
   if (offset > 0) {
-    e.membersExchanged(g);
-    e.membersExchanged(lower);
+    removeFromGroup(e, lower, source);
+    removeFromGroup(e, g, target);
   } else {
-    e.membersReordered(g);
+    removeFromGroup(e, g, target);
+    removeFromGroup(e, g, source);
   }
+  insertIntoGroup(e, lower, source, displaced);
+  insertIntoGroup(e, g, target, moved);
   notePartnerOfP(moved);
 }
 

@@ -13,19 +13,11 @@ PairingEngine::PairingEngine(Tournament& tournament, const Options& options)
     int rank = t.byeList[std::size_t(i)];
     if (rank >= 1 && rank <= kMaxPlayers) hasBye[std::size_t(rank)] = true;
   }
+  keys.build(t);
 }
-
-void PairingEngine::membersRemoved(int g) {
-  GroupFacts& f = facts[std::size_t(g)];
-  if (!(f.valid && f.blocked)) f.valid = false;
-}
-
-void PairingEngine::membersReordered(int g) { membersRemoved(g); }
-
-void PairingEngine::membersExchanged(int g) { facts[std::size_t(g)].valid = false; }
 
 void PairingEngine::allFactsStale() {
-  for (GroupFacts& f : facts) f.valid = false;
+  for (GroupFacts& f : facts) f.kind = GroupFacts::Kind::Unknown;
 }
 
 void prepareNextRound(Tournament& t) {

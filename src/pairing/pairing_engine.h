@@ -6,6 +6,7 @@
 
 #include "model/options.h"
 #include "model/tournament.h"
+#include "pairing/pair_keys.h"
 
 namespace vk::pairing {
 
@@ -20,14 +21,24 @@ struct ScoreGroups {
   std::array<std::int16_t, kScoreGroups + 1> size{};
 };
 
-// What the quadratic group predicates found for a group, kept until the
-// group changes. `first`/`second`: positions of the first allowed pair in
-// scan order; a removal can only block the group at one of them.
+// What the group predicates know of a group's allowed pairs (i < j, with
+// !mayNotPair(member i, member j)), kept up to date as members leave and
+// join. Members that stay keep their order, so what held for them holds on.
+//   Witnessed: a few allowed pairs seen (by rank), or the proof that there
+//     is none, or a member proven to be in every allowed pair; cheap to
+//     find in a normal group and to keep.
+//   Counted: per member the number of group mates he may meet, and the
+//     number of allowed pairs; taken when a search for a witness would cost
+//     more than a pass over the group, then kept at a pass per edit.
 struct GroupFacts {
-  bool valid = false;
-  bool blocked = false;
-  int first = 0, second = 0;
-  bool firstEssential = false, secondEssential = false;
+  enum class Kind : std::uint8_t { Unknown, Witnessed, Counted };
+  static constexpr int kWitnesses = 4;
+  Kind kind = Kind::Unknown;
+  bool blocked = false;          // Witnessed: no allowed pair at all
+  std::int16_t inEveryPair = 0;  // Witnessed: 0, or a rank in every allowed pair
+  int witnesses = 0;
+  std::array<std::array<std::int16_t, 2>, kWitnesses> witness{};
+  int pairs = 0;  // Counted: the allowed pairs
 };
 
 struct PairingEngine {
@@ -36,15 +47,22 @@ struct PairingEngine {
   Tournament& t;
   const Options& opt;
   int r;  // roundsCompleted: the round being paired is r + 1
-  // The straightforward quadratic predicates instead of the remembered
-  // facts; the two must give identical pairings.
-  bool directGroupPredicates = false;
+  // The plain predicates over the tournament's strings, every group
+  // predicate from all pairs, nothing remembered: the two must give
+  // identical pairings.
+  bool directPredicates = false;
   // Scratch of this run alone, built from the standings at its start and
-  // never saved. Held in the engine itself (some 130 KB) rather than behind
+  // never saved. Held in the engine itself (some 150 KB) rather than behind
   // a pointer: the search reads it in its innermost loops.
   ScoreGroups groups;
   std::array<GroupFacts, kScoreGroups + 1> facts{};
-  std::array<bool, kMaxPlayers + 1> hasBye{};  // mirrors the ByeList
+  std::array<std::int16_t, kMaxPlayers + 1> mates{};  // [rank]: of a Counted group; a rank sits in one group
+  std::array<bool, kMaxPlayers + 1> hasBye{};         // mirrors the ByeList
+  // Taken when the engine is made: names, clubs, teams, statuses and the
+  // histories stay as they are for its life; colour preferences are taken
+  // again when the search starts and change only through
+  // setColourPreference.
+  PairKeys keys;
 
   // g: a score group (1 = the lowest pairing score); k: a position in it.
   int size(int g) const { return groups.size[std::size_t(g)]; }
@@ -55,12 +73,13 @@ struct PairingEngine {
   PlayerRecord& player(int rank) { return t.at(rank); }
   RoundEntry& entry(int rank) { return t.at(rank).round(r + 1); }
   bool inByeList(int rank) const { return rank >= 1 && rank <= kMaxPlayers && hasBye[std::size_t(rank)]; }
+  bool mayNotPair(int a, int b) const {
+    return directPredicates ? pairing::mayNotPair(t, a, b) : keys.mayNotPair(a, b);
+  }
 
-  // Keeps the remembered facts honest after an edit of group g.
-  void membersRemoved(int g);    // a subset of a blocked group stays blocked
-  void membersReordered(int g);  // same members, other positions
-  void membersExchanged(int g);  // members came or went
-  void allFactsStale();          // a colour preference changed
+  // Forgets what is known of every group: after the groups were filled in
+  // place, or colour preferences set in the tournament directly.
+  void allFactsStale();
 };
 
 // Opens round roundsCompleted + 1 for pairing: nobody paired or forced yet,

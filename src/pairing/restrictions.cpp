@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "pairing/group_facts.h"
+
 namespace vk::pairing {
 
 namespace {
@@ -52,28 +54,6 @@ bool allowedPairAvoiding(PairingEngine& e, int g, int skip) {
   return false;
 }
 
-const GroupFacts& factsOf(PairingEngine& e, int g) {
-  GroupFacts& f = e.facts[std::size_t(g)];
-  if (f.valid) return f;
-  f = GroupFacts{};
-  f.valid = true;
-  f.blocked = true;
-  int n = e.size(g);
-  for (int i = 1; i <= n && f.blocked; ++i)
-    for (int j = i + 1; j <= n; ++j)
-      if (allowedPair(e, g, i, j)) {
-        f.blocked = false;
-        f.first = i;
-        f.second = j;
-        break;
-      }
-  if (!f.blocked && n >= 3) {
-    f.firstEssential = !allowedPairAvoiding(e, g, f.first);
-    f.secondEssential = !allowedPairAvoiding(e, g, f.second);
-  }
-  return f;
-}
-
 }  // namespace
 
 std::string_view familyWord(std::string_view name) {
@@ -119,17 +99,13 @@ bool removalBlocksGroupDirect(PairingEngine& e, int g, int k) {
 }
 
 bool groupBlocked(PairingEngine& e, int g) {
-  if (e.directGroupPredicates) return groupBlockedDirect(e, g);
-  return factsOf(e, g).blocked;
+  if (e.directPredicates) return groupBlockedDirect(e, g);
+  return rememberedGroupBlocked(e, g);
 }
 
 bool removalBlocksGroup(PairingEngine& e, int g, int k) {
-  if (e.directGroupPredicates) return removalBlocksGroupDirect(e, g, k);
-  const GroupFacts& f = factsOf(e, g);
-  if (f.blocked || e.size(g) < 3) return false;
-  if (k == f.first) return f.firstEssential;
-  if (k == f.second) return f.secondEssential;
-  return false;
+  if (e.directPredicates) return removalBlocksGroupDirect(e, g, k);
+  return rememberedRemovalBlocksGroup(e, g, k);
 }
 
 }  // namespace vk::pairing

@@ -7,7 +7,7 @@
 
 namespace vk::pairing {
 
-bool mayNotPair(const Tournament& t, int a, int b);
+// mayNotPair(t, a, b): pairing/pair_keys.h.
 // Their colour needs do not point the same way, or one has none.
 bool coloursCompatible(const Tournament& t, int a, int b);
 std::string_view familyWord(std::string_view name);

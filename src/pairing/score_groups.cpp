@@ -1,6 +1,7 @@
 #include "pairing/score_groups.h"
 
 #include "model/standings.h"
+#include "pairing/group_facts.h"
 
 namespace vk::pairing {
 
@@ -153,8 +154,10 @@ void pairOddPlayerAndPropose(PairingEngine& e) {
   }
 }
 
+// A position before the first takes the first out; one past the last, the last.
 void removeFromGroup(PairingEngine& e, int g, int k) {
   if (g < 1 || g > kScoreGroups || e.size(g) < 1) return;
+  memberLeaving(e, g, k < 1 ? 1 : k > e.size(g) ? e.size(g) : k);
   int n = --e.groups.size[std::size_t(g)];
   if (n > 0) {
     for (int pos = (k < 1 ? 1 : k); pos <= n; ++pos) e.member(g, pos) = std::int16_t(e.memberAt(g, pos + 1));
@@ -162,7 +165,16 @@ void removeFromGroup(PairingEngine& e, int g, int k) {
   } else {
     e.member(g, 1) = 0;
   }
-  e.membersRemoved(g);
+}
+
+void insertIntoGroup(PairingEngine& e, int g, int k, int rank) {
+  int n = e.size(g);
+  if (g < 1 || g > kScoreGroups || n >= kMaxPlayers || k < 1 || k > n + 1) return;
+  for (int pos = n; pos >= k; --pos) e.member(g, pos + 1) = e.member(g, pos);
+  e.member(g, k) = std::int16_t(rank);
+  ++e.groups.size[std::size_t(g)];
+  markGroupEnd(e, g);
+  memberJoined(e, g, k);
 }
 
 GroupPosition locateInGroups(const PairingEngine& e, int rank) {

@@ -17,7 +17,10 @@ int chooseByePlayer(PairingEngine& e);
 // false, changing nothing, when the bye list or the pairing table is full.
 bool giveBye(Tournament& t, int rank, int points);
 
+// Group edits; the remembered group facts follow them.
 void removeFromGroup(PairingEngine& e, int g, int k);
+// The members from position k on move down one place.
+void insertIntoGroup(PairingEngine& e, int g, int k, int rank);
 GroupPosition locateInGroups(const PairingEngine& e, int rank);
 
 // The group a pairing score (half-points) belongs to.

@@ -9,7 +9,13 @@
 
 namespace vk::pairing {
 
-void pairScoreGroups(PairingEngine& e) { SwissSearch(e).run(); }
+void pairScoreGroups(PairingEngine& e) {
+  // The preferences were computed (or cleared for double blitz) after the
+  // engine was made.
+  e.keys.takePreferences(e.t);
+  e.allFactsStale();
+  SwissSearch(e).run();
+}
 
 bool isPairedPlayer(const PairingEngine& e, int x) {
   if (x < 1) return true;
@@ -55,12 +61,12 @@ void SwissSearch::pairUpperHalf() {
 
 void SwissSearch::pairNaturalOpponent() {
   if (coloursCompatible(t, P, O)) {
-    if (!mayNotPair(t, P, O)) pair(P, O);
+    if (!e.mayNotPair(P, O)) pair(P, O);
     else findReplacement();
     return;
   }
   if (improveColours()) return;
-  if (mayNotPair(t, P, O)) findReplacement();
+  if (e.mayNotPair(P, O)) findReplacement();
   else pair(P, O);  // the colour clash is accepted
 }
 
@@ -72,7 +78,7 @@ void SwissSearch::findReplacement() {
 bool SwissSearch::transposeFromLowerHalf() {
   for (int k = i + h + 1; k <= e.size(g); ++k) {
     int C = e.memberAt(g, k);
-    if (mayNotPair(t, P, C)) continue;
+    if (e.mayNotPair(P, C)) continue;
     transposeInto(i + h, k, 0);
     pair(P, C);
     return true;
@@ -88,7 +94,7 @@ bool SwissSearch::takeFromLowerGroups() {
       continue;
     }
     int C = e.memberAt(g - d, j);
-    if (!mayNotPair(t, P, C)) {
+    if (!e.mayNotPair(P, C)) {
       transposeInto(i + h, j, d);
       pair(P, C);
       return true;
@@ -105,7 +111,7 @@ bool SwissSearch::takeFromLowerGroups() {
 bool SwissSearch::improveColours() {
   for (int k = i + h + 1; k <= e.size(g); ++k) {
     int C = e.memberAt(g, k);
-    if (!coloursCompatible(t, P, C) || mayNotPair(t, P, C)) continue;
+    if (!coloursCompatible(t, P, C) || e.mayNotPair(P, C)) continue;
     if (!withinRatingLimit(C)) break;
     transposeInto(i + h, k, 0);
     pair(P, C);
@@ -117,7 +123,7 @@ bool SwissSearch::improveColours() {
 bool SwissSearch::swapWithTopHalfEnd() {
   if (h <= 1) return false;
   int C = e.memberAt(g, h);
-  if (!coloursCompatible(t, P, C) || mayNotPair(t, P, C) || !withinRatingLimit(C)) return false;
+  if (!coloursCompatible(t, P, C) || e.mayNotPair(P, C) || !withinRatingLimit(C)) return false;
   transposeInto(h, i + h, 0);
   pair(P, C);
   return true;
@@ -126,7 +132,7 @@ bool SwissSearch::swapWithTopHalfEnd() {
 bool SwissSearch::exchangeWithTopHalf() {
   for (int back = 0; h - i > back; ++back) {
     int C = e.memberAt(g, h - back);
-    if (t.at(C).pairedThisRound || mayNotPair(t, P, C)) continue;
+    if (e.mayNotPair(P, C) || t.at(C).pairedThisRound) continue;
     swapPositions(i + h, h - back, 0);
     pair(P, C);
     return true;
@@ -140,9 +146,10 @@ bool SwissSearch::switchWithinGroup() {
   O = e.memberAt(g, i + n / 2);
   for (int k = n; k >= 1; --k) {
     int X = e.memberAt(g, k);
-    if (!isPairedPlayer(e, X)) continue;
+    // The tests are pure; the cheapest, which rejects most, goes first.
+    if (e.mayNotPair(X, P) || !isPairedPlayer(e, X)) continue;
     int Y = X < 1 ? 0 : e.entry(X).opponent;
-    if (mayNotPair(t, X, P) || mayNotPair(t, O, Y)) continue;
+    if (e.mayNotPair(O, Y)) continue;
     rewriteInto(pairingLineOf(t, X), X, P);
     pair(O, Y);
     return true;

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <sstream>
 #include <vector>
 
+#include "pairing/group_facts.h"
 #include "pairing/restrictions.h"
+#include "pairing/score_groups.h"
 #include "testkit/random_tournament.h"
 
 namespace vk::testing {
@@ -103,14 +106,16 @@ TEST(EngineProperty, EveryRoundOfRandomTournamentsKeepsTheHardRules) {
 }
 
 // Pairs the same tournament twice, once with the remembered group facts and
-// once with the all-pairs predicates; every line, board and warning must agree.
-void expectSamePairings(const FieldShape& shape, std::uint32_t seed, int rounds) {
+// the keyed pair check, once with the plain predicates; every line, board
+// and warning must agree, and the hard rules must hold.
+using FieldMaker = std::function<std::unique_ptr<Tournament>(std::mt19937&)>;
+void expectSamePairings(const FieldMaker& make, const FieldShape& shape, std::uint32_t seed, int rounds) {
   Options opt;
   opt.byeStrictness = std::int16_t(seed % 3);
   std::mt19937 rngA(seed), rngB(seed);
-  auto a = makeField(shape, rngA);
-  auto b = makeField(shape, rngB);
-  for (int r = 1; r <= rounds; ++r) {
+  auto a = make(rngA);
+  auto b = make(rngB);
+  for (int r = 1; r <= rounds && a->roundsPaired < kMaxRounds; ++r) {
     pairNextRound(*a, opt, shape, rngA, false);
     pairNextRound(*b, opt, shape, rngB, true);
     ASSERT_EQ(a->pairingCount, b->pairingCount) << "seed " << seed << " round " << r;
@@ -121,9 +126,15 @@ void expectSamePairings(const FieldShape& shape, std::uint32_t seed, int rounds)
           << "seed " << seed << " round " << r << " line " << s;
     }
     ASSERT_EQ(a->pairingWarning.str(), b->pairingWarning.str()) << "seed " << seed << " round " << r;
+    std::vector<std::string> broken = brokenRules(*a);
+    ASSERT_TRUE(broken.empty()) << "seed " << seed << " round " << r << ": " << broken.front();
     enterResults(*a, rngA);
     enterResults(*b, rngB);
   }
+}
+
+void expectSamePairings(const FieldShape& shape, std::uint32_t seed, int rounds) {
+  expectSamePairings([&](std::mt19937& rng) { return makeField(shape, rng); }, shape, seed, rounds);
 }
 
 TEST(EngineProperty, RememberedGroupFactsPairAsTheDirectPredicates) {
@@ -153,23 +164,62 @@ TEST(EngineProperty, RememberedGroupFactsPairAsTheDirectPredicatesInCrowdedField
   }
 }
 
-// Random groups of players with dense histories, emptied one random removal
-// at a time: the remembered answers must be the all-pairs answers at every
-// step, for every position (and one past the end).
+// The fields that cost the search most, at 100 to 300 players: near-blocked
+// receiving groups, every group blocked, one team, family name or club for
+// nearly everybody; paired on for a few rounds from there.
+TEST(EngineProperty, RememberedGroupFactsPairAsTheDirectPredicatesInTheWorstFields) {
+  for (std::uint32_t seed = 1; seed <= 6; ++seed) {
+    int players = 100 + int(seed) * 33;
+    FieldShape plain;
+    plain.players = players;
+    FieldShape teams = plain, clubs = plain;
+    teams.teamPairings = true;
+    clubs.clubSensitive = true;
+    int upper = seed % 2 ? players / 3 : players / 2;
+    int outOf = seed % 3 == 0 ? 10 : 100;
+    struct Case {
+      const char* name;
+      FieldMaker make;
+      const FieldShape& shape;
+    } cases[] = {
+        {"near-blocked below", [&](std::mt19937& rng) { return nearBlockedField(upper, players - upper, rng); }, plain},
+        {"every group blocked", [&](std::mt19937& rng) { return everyGroupBlockedField(players, rng); }, plain},
+        {"one team", [&](std::mt19937& rng) { return mostlySharedField(players, SharedBy::Team, outOf, rng); }, teams},
+        {"one family name",
+         [&](std::mt19937& rng) { return mostlySharedField(players, SharedBy::FamilyName, outOf, rng); }, plain},
+        {"one club", [&](std::mt19937& rng) { return mostlySharedField(players, SharedBy::Club, outOf, rng); }, clubs},
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.name);
+      expectSamePairings(c.make, c.shape, seed, 4);
+    }
+  }
+}
+
+// Random groups edited as the search edits them (members leave, arrive,
+// move, change colour preference), the predicates asked at some steps and
+// not at others: the remembered answers must be the all-pairs answers
+// whenever asked, for every position (and one past the end). Histories are
+// one-sided on purpose, so that which of two members comes first matters;
+// some groups are big enough to be counted, some have one member through
+// whom every allowed pair runs.
 TEST(EngineProperty, RememberedGroupFactsAnswerAsTheDirectPredicates) {
-  for (std::uint32_t seed = 1; seed <= 200; ++seed) {
+  const int preferences[] = {0, 3, -3, 4, -40, 40, 60, -60, 90};
+  for (std::uint32_t seed = 1; seed <= 300; ++seed) {
     std::mt19937 rng(seed);
     auto t = std::make_unique<Tournament>();
     resetTournamentData(*t, 0);
-    int n = 2 + int(rng() % 40);
+    int n = 2 + int(rng() % (seed % 4 == 0 ? 80 : 40));
+    bool star = seed % 5 == 0;
     for (int p = 1; p <= n; ++p) {
       t->at(p).name = "P" + std::to_string(p);
-      t->at(p).teamCode = "T" + std::to_string(rng() % 3);
+      t->at(p).teamCode = star ? (p == n ? "HUB" : "ALL") : "T" + std::to_string(rng() % 3);
+      t->at(p).colourPreference = std::int16_t(preferences[rng() % 9]);
     }
     t->playerCount = std::int16_t(n);
-    t->teamPairings = rng() % 2;
+    t->teamPairings = star || rng() % 2;
     t->roundsCompleted = 3;
-    unsigned density = 2 + rng() % 8;  // of ten pairs, how many met
+    unsigned density = star ? 0 : 2 + rng() % 8;  // of ten pairs, how many met
     for (int q = 1; q <= 3; ++q)
       for (int a = 1; a < n; ++a)
         if (rng() % 10 < density) {
@@ -178,17 +228,85 @@ TEST(EngineProperty, RememberedGroupFactsAnswerAsTheDirectPredicates) {
         }
     Options opt;
     pairing::PairingEngine e(*t, opt);
-    for (int p = 1; p <= n; ++p) e.member(1, p) = std::int16_t(p);
-    std::shuffle(&e.member(1, 1), &e.member(1, n) + 1, rng);
-    e.groups.size[1] = std::int16_t(n);
-    e.allFactsStale();
-    while (e.size(1) > 0) {
-      ASSERT_EQ(pairing::groupBlocked(e, 1), pairing::groupBlockedDirect(e, 1)) << "seed " << seed;
-      for (int k = 1; k <= e.size(1) + 1; ++k)
-        ASSERT_EQ(pairing::removalBlocksGroup(e, 1, k), pairing::removalBlocksGroupDirect(e, 1, k))
-            << "seed " << seed << " size " << e.size(1) << " position " << k;
-      pairing::removeFromGroup(e, 1, 1 + int(rng() % unsigned(e.size(1))));
+    std::vector<int> outside(static_cast<std::size_t>(n));
+    for (int p = 1; p <= n; ++p) outside[std::size_t(p - 1)] = p;
+    std::shuffle(outside.begin(), outside.end(), rng);
+    int inGroup = 1 + int(rng() % unsigned(n));
+    for (int k = 1; k <= inGroup; ++k) {
+      e.member(1, k) = std::int16_t(outside.back());
+      outside.pop_back();
     }
+    e.groups.size[1] = std::int16_t(inGroup);
+    e.allFactsStale();
+    for (int step = 0; step < 4 * n && e.size(1) > 0; ++step) {
+      int size = e.size(1);
+      if (rng() % 3 != 0) {
+        ASSERT_EQ(pairing::groupBlocked(e, 1), pairing::groupBlockedDirect(e, 1)) << "seed " << seed;
+        bool every = rng() % 2;
+        for (int k = every ? 1 : 1 + int(rng() % unsigned(size + 1)); k <= size + 1; k += every ? 1 : size + 2)
+          ASSERT_EQ(pairing::removalBlocksGroup(e, 1, k), pairing::removalBlocksGroupDirect(e, 1, k))
+              << "seed " << seed << " step " << step << " size " << size << " position " << k;
+      }
+      int k = 1 + int(rng() % unsigned(size));
+      switch (rng() % 4) {
+        case 0: {
+          outside.push_back(e.memberAt(1, k));
+          pairing::removeFromGroup(e, 1, k);
+          break;
+        }
+        case 1:
+          if (!outside.empty()) {
+            pairing::insertIntoGroup(e, 1, 1 + int(rng() % unsigned(size + 1)), outside.back());
+            outside.pop_back();
+          }
+          break;
+        case 2: {
+          int rank = e.memberAt(1, k);
+          pairing::removeFromGroup(e, 1, k);
+          pairing::insertIntoGroup(e, 1, 1 + int(rng() % unsigned(size)), rank);
+          break;
+        }
+        default: pairing::setColourPreference(e, e.memberAt(1, k), preferences[rng() % 9]);
+      }
+    }
+  }
+}
+
+// The keyed pair check against the plain one over every pair of fields full
+// of the texts the rules look at: titles, blanks, tabs and commas in names,
+// letter case, empty and blank clubs and team codes, computer codes.
+TEST(EngineProperty, KeyedPairCheckAnswersAsThePlainOne) {
+  const char* names[] = {"Doe, Ann", "Doe, Bob", "doe, Cy", " \tDoe,Dan", "GM Roe", "GM Poe", "IM", "",
+                         " ",        ",",        "Smith",   "Smith Jr",   "WGM, X", "Nm, Y",  "Roe"};
+  const char* clubs[] = {"", "Club", "club", "Club ", "Other"};
+  const char* teams[] = {"", "   ", "ABC", "abc", "AB", "XYZ"};
+  const int statuses[] = {0, 1, 2, 11, 12, 3, 10};
+  const int preferences[] = {0, 3, -3, 4, -40, 40, 60, -60, 90};
+  for (std::uint32_t seed = 1; seed <= 60; ++seed) {
+    std::mt19937 rng(seed);
+    auto t = std::make_unique<Tournament>();
+    resetTournamentData(*t, 0);
+    int n = 2 + int(rng() % 40);
+    for (int p = 1; p <= n; ++p) {
+      PlayerRecord& rec = t->at(p);
+      rec.name = names[rng() % 15];
+      rec.club = clubs[rng() % 5];
+      rec.teamCode = teams[rng() % 6];
+      rec.status = std::uint8_t(statuses[rng() % 7]);
+      rec.colourPreference = std::int16_t(preferences[rng() % 9]);
+    }
+    t->playerCount = std::int16_t(n);
+    t->roundsCompleted = std::int16_t(seed % 3 == 0 ? 0 : rng() % 5);
+    t->clubsIgnored = rng() % 2;
+    t->teamPairings = rng() % 2;
+    for (int q = 1; q <= t->roundsCompleted; ++q)
+      for (int p = 1; p <= n; ++p) t->at(p).round(q).opponent = std::int16_t(rng() % unsigned(n + 1));
+    Options opt;
+    pairing::PairingEngine e(*t, opt);
+    for (int a = -1; a <= n + 1; ++a)
+      for (int b = -1; b <= n + 1; ++b)
+        ASSERT_EQ(e.mayNotPair(a, b), pairing::mayNotPair(*t, a, b))
+            << "seed " << seed << ": " << a << " " << b << " round " << t->roundsCompleted;
   }
 }
 

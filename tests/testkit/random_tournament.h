@@ -125,11 +125,72 @@ inline void pairNextRound(Tournament& t, const Options& opt, const FieldShape& s
   pairing::prepareNextRound(t);
   directorChoices(t, shape, rng);
   pairing::PairingEngine engine(t, opt);
-  engine.directGroupPredicates = directPredicates;
+  engine.directPredicates = directPredicates;
   pairing::runPairingEngine(engine);
   t.roundsPaired = std::int16_t(t.roundsCompleted + 1);
   if (t.doubleBlitz)
     for (int p = 1; p <= t.playerCount; ++p) t.at(p).round(t.roundsPaired).colour = 0;
+}
+
+// The fields that cost the search most, each built over makeField's
+// players (ranked by rating) with the histories that make it hard.
+
+// Sets rounds 1..history.size() complete with every player's score as given
+// and the colours of `history` ('W' or 'B' per round).
+inline void playedAs(Tournament& t, int rank, int score, const std::string& history) {
+  PlayerRecord& p = t.at(rank);
+  int rounds = int(history.size());
+  for (int q = 1; q <= rounds; ++q) p.round(q).colour = std::int16_t(history[std::size_t(q - 1)] == 'W' ? 1 : -1);
+  p.score = p.cumulative[std::size_t(rounds)] = std::int16_t(score);
+  t.roundsPaired = t.roundsCompleted = std::int16_t(rounds);
+}
+
+// Round 3: `upper` players who all had white twice (none may meet another)
+// above `lower` who all had black twice, except the lowest rated, who
+// alternated: every drop leaves a group whose only allowed pairs run
+// through one player.
+inline std::unique_ptr<Tournament> nearBlockedField(int upper, int lower, std::mt19937& rng) {
+  FieldShape shape;
+  shape.players = upper + lower;
+  auto t = makeField(shape, rng);
+  for (int p = 1; p <= t->playerCount; ++p)
+    playedAs(*t, p, p <= upper ? 4 : 0, p <= upper ? "WW" : p < t->playerCount ? "BB" : "WB");
+  return t;
+}
+
+// Round 6: ten score groups of equal size, alternately due white and due
+// black twice over; nobody may meet his own group, everybody the next.
+inline std::unique_ptr<Tournament> everyGroupBlockedField(int players, std::mt19937& rng) {
+  FieldShape shape;
+  shape.players = players;
+  auto t = makeField(shape, rng);
+  int perGroup = (players + 9) / 10;
+  for (int p = 1; p <= players; ++p) {
+    int group = (p - 1) / perGroup;
+    playedAs(*t, p, 9 - group, group % 2 == 0 ? "BWBWW" : "WBWBB");
+  }
+  return t;
+}
+
+// Round 1: all but one player in `outOf` share a team (team pairings), a
+// family name or (club-sensitive) a club; the others have their own.
+enum class SharedBy { Team, FamilyName, Club };
+inline std::unique_ptr<Tournament> mostlySharedField(int players, SharedBy by, int outOf, std::mt19937& rng) {
+  FieldShape shape;
+  shape.players = players;
+  shape.teamPairings = by == SharedBy::Team;
+  shape.clubSensitive = by == SharedBy::Club;
+  auto t = makeField(shape, rng);
+  for (int p = 1; p <= players; ++p) {
+    bool shared = p % outOf != 0;
+    std::string own = std::to_string(p);
+    std::string ownCode{char('a' + p / 676 % 26), char('a' + p / 26 % 26), char('a' + p % 26)};
+    PlayerRecord& rec = t->at(p);
+    if (by == SharedBy::Team) rec.teamCode = shared ? "BIG" : ownCode;
+    if (by == SharedBy::FamilyName) rec.name = (shared ? "Smith, P" : "P") + own + (shared ? "" : ", X");
+    if (by == SharedBy::Club) rec.club = shared ? "Big Club" : "Club " + own;
+  }
+  return t;
 }
 
 }  // namespace vk::testing
