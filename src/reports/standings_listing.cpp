@@ -151,8 +151,7 @@ void dumpHeading(Session& s, output::Listing& listing, output::ReportFile& out) 
 std::string dumpLine(Session& s, const StandingsRow& row) {
   const Tournament& t = s.t();
   std::string text = standingsLineStart(s, row.position);
-  for (int r = 1; r <= t.roundsCompleted; ++r)
-    appendFitted(text, standingsRoundCell(s, row.rank, r), kRoundCellWidth);
+  for (int r = 1; r <= t.roundsCompleted; ++r) appendFitted(text, standingsRoundCell(s, row.rank, r), kRoundCellWidth);
   if (t.roundsCompleted > 0) {
     text += halfPoints(row.score, 4);
     if (s.reports.tieBreaksShown) text += " " + tieBreakText(row.tieBreak, s.reports.tieBreakMethod, 4);
