@@ -40,6 +40,7 @@ const char* kWholeProfile =
 TEST(OptionsProfile, EveryLineSetsItsOption) {
   TestSession ts;
   Options& o = ts.s().opt();
+  testing::keepAsFuzzSeed("options_profile", "whole", kWholeProfile);
   ProfileOutcome out = applyOptionsProfile(kWholeProfile, o, ts.t());
   ASSERT_TRUE(out.ok);
   EXPECT_TRUE(out.coloursChanged);

@@ -2,12 +2,15 @@
 #include <gtest/gtest.h>
 
 #include "platform/script_keys.h"
+#include "testkit/scratch.h"
 
 namespace vk::platform {
 namespace {
 
 TEST(KeyScript, NamesCountsAndPlainKeys) {
-  ScriptKeySource keys = ScriptKeySource::fromText("a<<<Down*2><# note>\r\n<c-end>");
+  const std::string script = "a<<<Down*2><# note>\r\n<c-end>";
+  testing::keepAsFuzzSeed("script_keys", "names-counts", script);
+  ScriptKeySource keys = ScriptKeySource::fromText(script);
   const KeyPress expected[] = {
       plainKey('a'), plainKey('<'), {true, key::Down}, {true, key::Down}, {true, key::CtrlEnd}};
   for (const KeyPress& k : expected) EXPECT_EQ(keys.next(), k);
@@ -18,7 +21,11 @@ TEST(KeyScript, RefusedScripts) {
   const char* cases[] = {"<Down", "<Nokey>", "<Down*>", "<Down*1000000>", "<Down*-1>",
                          // Counts that together would ask for gigabytes.
                          "<Down*999999><Up*2>"};
-  for (const char* script : cases) EXPECT_THROW(ScriptKeySource::fromText(script), KeyScriptError) << script;
+  int seed = 0;
+  for (const char* script : cases) {
+    testing::keepAsFuzzSeed("script_keys", "refused-" + std::to_string(++seed), script);
+    EXPECT_THROW(ScriptKeySource::fromText(script), KeyScriptError) << script;
+  }
   EXPECT_EQ(ScriptKeySource::fromText("<Down*999999>a").remaining(), 1000000u);
 }
 
