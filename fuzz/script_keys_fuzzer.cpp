@@ -22,6 +22,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     keys.onSnap([&] { ++snaps; });
     std::size_t left = keys.remaining();
     if (left > 1000000) std::abort();
+    // Handing out a long script is the same loop, only longer; remaining()
+    // counts, so walking a million keys would take the fuzzer's whole time.
+    if (left > 2000) return 0;
     while (left > 0) {
       keys.keyWaiting();
       vk::platform::KeyPress k = keys.next();

@@ -83,6 +83,10 @@ ScriptKeySource ScriptKeySource::fromText(std::string_view script) {
                            std::to_string(kMaxScriptItems) + " keys");
     for (int r = 0; r < repeat; ++r) src.items_.push_back(item);
   }
+  // Plain keys count too: a script is at most that long whatever it is made of.
+  if (src.items_.size() > kMaxScriptItems)
+    throw KeyScriptError("key script line " + std::to_string(line) + ": more than " +
+                         std::to_string(kMaxScriptItems) + " keys");
   return src;
 }
 

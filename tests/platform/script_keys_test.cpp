@@ -20,7 +20,9 @@ TEST(KeyScript, NamesCountsAndPlainKeys) {
 TEST(KeyScript, RefusedScripts) {
   const char* cases[] = {"<Down", "<Nokey>", "<Down*>", "<Down*1000000>", "<Down*-1>",
                          // Counts that together would ask for gigabytes.
-                         "<Down*999999><Up*2>"};
+                         "<Down*999999><Up*2>",
+                         // Plain keys count as well as repeated ones.
+                         "<Down*999999>ab"};
   int seed = 0;
   for (const char* script : cases) {
     testing::keepAsFuzzSeed("script_keys", "refused-" + std::to_string(++seed), script);
