@@ -38,12 +38,12 @@ files::ReportDetails readDetailsBeside(const std::string& detailsFile) {
 }
 
 CommandOutcome exportTrfCommand(const std::string& tournamentFile, const std::string& out, char tieBreakMethod) {
-  std::optional<std::string> bytes = platform::readFileStart(tournamentFile, files::kLongestFile);
-  if (!bytes) return failed("cannot read " + tournamentFile + ".");
-  std::unique_ptr<Tournament> t = freshTournament();
-  if (files::decodeTournament(*bytes, *t) != files::ReadOutcome::Ok)
-    return failed(tournamentFile + " is not a tournament file.");
-  files::splitFileName(*t, tournamentFile);
+  auto t = std::make_unique<Tournament>();
+  switch (files::loadTournamentFile(tournamentFile, *t)) {
+    case files::LoadOutcome::Unreadable: return failed("cannot read " + tournamentFile + ".");
+    case files::LoadOutcome::Refused: return failed(tournamentFile + " is not a tournament file.");
+    case files::LoadOutcome::Ok: break;
+  }
   if (!files::canExportTrf(*t)) return failed(std::string(kDoubleBlitzRefusal));
   files::ReportDetails details = readDetailsBeside(files::reportDetailsFileName(t->fileStem));
   std::string report = *files::encodeTrf(*t, details, tieBreakMethod);

@@ -1,7 +1,9 @@
 #include "files/tournament_file.h"
 
+#include "files/file_names.h"
 #include "files/record_codec.h"
 #include "model/ranks.h"
+#include "platform/file_system.h"
 
 namespace vk::files {
 
@@ -154,6 +156,15 @@ ReadOutcome decodeTournament(std::string_view bytes, Tournament& t) {
   t.formatVersion = version;
   rebuildAlphabeticalIndex(t);
   return ReadOutcome::Ok;
+}
+
+LoadOutcome loadTournamentFile(const std::string& path, Tournament& t) {
+  resetTournamentData(t, 0);
+  std::optional<std::string> bytes = platform::readFileStart(path, kLongestFile);
+  if (!bytes) return LoadOutcome::Unreadable;
+  if (decodeTournament(*bytes, t) != ReadOutcome::Ok) return LoadOutcome::Refused;
+  splitFileName(t, path);
+  return LoadOutcome::Ok;
 }
 
 }  // namespace vk::files

@@ -40,4 +40,11 @@ int detectFormatVersion(std::string_view bytes);
 // On failure the tournament holds partial data: the caller resets it.
 ReadOutcome decodeTournament(std::string_view bytes, Tournament& t);
 
+// For the commands that work on a tournament file without a session: reads
+// `path` into `t` (reset first) and names the tournament after it, as F4
+// does. Unreadable: the file could not be read; Refused: its bytes are no
+// tournament file (`t` then holds partial data).
+enum class LoadOutcome { Ok, Unreadable, Refused };
+LoadOutcome loadTournamentFile(const std::string& path, Tournament& t);
+
 }  // namespace vk::files

@@ -2,11 +2,10 @@
 // one player line per rank.
 #include <algorithm>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "files/trf.h"
-#include "model/standings.h"
+#include "model/standings_table.h"
 #include "platform/cp437.h"
 
 namespace vk::files {
@@ -48,8 +47,6 @@ std::string fideId(const PlayerRecord& p) {
   return std::string(id);
 }
 
-std::string points(int halfPoints) { return std::to_string(halfPoints / 2) + (halfPoints % 2 != 0 ? ".5" : ".0"); }
-
 char gameResult(char code) {
   switch (code) {
     case 'W': return '1';
@@ -79,20 +76,11 @@ std::string roundBlock(const RoundEntry& e) {
   return rightAligned(std::to_string(e.opponent), 4) + ' ' + colour + ' ' + gameResult(e.resultCode);
 }
 
-// Place by score and tie-break; players equal in both share the better place.
+// Place by score and tie-break, as the standings and the web pages give it:
+// players equal in both share the better place.
 std::vector<int> standingsPlaces(Tournament& t, char tieBreakMethod) {
-  computeTieBreaks(t, tieBreakMethod);
-  sortStandingsByScore(t);
-  const int r = t.roundsCompleted;
-  auto key = [&](int rank) {
-    return std::make_pair(r > 0 ? t.at(rank).cumulative[std::size_t(r)] : 0, t.tieBreakValue[std::size_t(rank)]);
-  };
   std::vector<int> place(std::size_t(t.playerCount) + 1, 0);
-  for (int p = 1; p <= t.playerCount; ++p) {
-    int rank = t.standingsOrder[std::size_t(p)];
-    int before = p > 1 ? t.standingsOrder[std::size_t(p - 1)] : 0;
-    place[std::size_t(rank)] = before > 0 && key(rank) == key(before) ? place[std::size_t(before)] : p;
-  }
+  for (const StandingsRow& row : rankStandings(t, tieBreakMethod, false)) place[std::size_t(row.rank)] = row.place;
   return place;
 }
 
@@ -104,7 +92,7 @@ std::string playerLine(const Tournament& t, int rank, int place) {
   line += std::string(3, ' ') + ' ';  // federation
   line += rightAligned(fideId(p), 11) + ' ';
   line += std::string(10, ' ') + ' ';  // birth date
-  line += rightAligned(points(p.score), 4) + ' ';
+  line += rightAligned(pointsText(p.score), 4) + ' ';
   line += rightAligned(std::to_string(place), 4);
   for (int r = 1; r <= t.roundsPaired && r <= kMaxRounds; ++r) line += "  " + roundBlock(p.round(r));
   while (!line.empty() && line.back() == ' ') line.pop_back();

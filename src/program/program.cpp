@@ -11,7 +11,6 @@
 
 #include "exchange/trf_commands.h"
 #include "file_dialogs/files_entries.h"
-#include "files/file_names.h"
 #include "files/rescue.h"
 #include "files/tournament_file.h"
 #include "options/profile_dialogs.h"
@@ -195,14 +194,11 @@ int runSession(Session& s, const Arguments& a) {
 // --publish: the web pages of a tournament file, without a terminal. The
 // standings follow the score, then the rating, as no tie-break was chosen.
 int publishFromCommandLine(const std::string& tournamentFile, const std::string& folder) {
-  std::optional<std::string> bytes = platform::readWholeFile(tournamentFile);
   auto t = std::make_unique<Tournament>();
-  resetTournamentData(*t, 0);
-  if (!bytes || files::decodeTournament(*bytes, *t) != files::ReadOutcome::Ok) {
+  if (files::loadTournamentFile(tournamentFile, *t) != files::LoadOutcome::Ok) {
     std::fprintf(stderr, "veskarot: cannot read the tournament file %s\n", tournamentFile.c_str());
     return 1;
   }
-  files::splitFileName(*t, tournamentFile);
   web::SiteSettings settings;
   settings.writtenOn = web::writingDate();
   web::WriteResult written = web::writeSite(folder, web::buildSite(*t, settings));

@@ -49,6 +49,19 @@ bool waitForFile(const std::string& path) {
   return false;
 }
 
+struct HeldRun {
+  bool held;   // the run reached its hold: its screen file appeared
+  int status;  // as waitpid gives it
+};
+
+// Waits for the run to reach its hold, then ends it from outside.
+HeldRun terminateAtHold(pid_t child, const std::string& screenFile) {
+  HeldRun run{waitForFile(screenFile), 0};
+  kill(child, SIGTERM);
+  waitpid(child, &run.status, 0);
+  return run;
+}
+
 // A headless run registers two players, then waits; SIGTERM ends it.
 TEST(Rescue, TerminatedRunLeavesARescueFileThatRetrieves) {
   ScratchDirectory scratch("rescue-e2e");
@@ -61,10 +74,7 @@ TEST(Rescue, TerminatedRunLeavesARescueFileThatRetrieves) {
     execl(VESKAROT_BINARY, "veskarot", "--keys", "keys.txt", "--screen-out", "screen.txt", (char*)nullptr);
     _exit(101);
   }
-  bool held = waitForFile(dir + "/screen.txt");
-  kill(child, SIGTERM);
-  int status = 0;
-  waitpid(child, &status, 0);
+  const auto [held, status] = terminateAtHold(child, dir + "/screen.txt");
   ASSERT_TRUE(held) << "the run never reached its hold";
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 128 + SIGTERM);
@@ -156,10 +166,7 @@ TEST(Rescue, TheTerminalIsToldWhereTheDataWent) {
     execl(VESKAROT_BINARY, "veskarot", "--keys", keys.c_str(), "--screen-out", screen.c_str(), (char*)nullptr);
     _exit(101);
   }
-  bool held = waitForFile(dir + "/screen.txt");
-  kill(child, SIGTERM);
-  int status = 0;
-  waitpid(child, &status, 0);
+  const auto [held, status] = terminateAtHold(child, dir + "/screen.txt");
   ASSERT_TRUE(held) << "the run never reached its hold";
   EXPECT_NE(readFile(dir + "/stderr.txt").find("unsaved data written to " + dir + "/home/rescue.reg"),
             std::string::npos)

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <fstream>
-#include <sstream>
 
 #include "program/main_menu.h"
 #include "testkit/file_fixtures.h"
@@ -14,14 +13,8 @@
 namespace vk {
 namespace {
 
+using testing::readFile;
 using testing::TestSession;
-
-std::string slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream all;
-  all << in.rdbuf();
-  return all.str();
-}
 
 // Without team style the standings go straight to the tie-break menu.
 void fillPlainMidRound(TestSession& ts) {
@@ -54,14 +47,14 @@ TEST(ListingFailures, EscBeforeTheListingStartsLeavesTheFileAsItWas) {
     runMenu(ts);
     EXPECT_EQ(ts.s().messageLine, kBlankMessage) << c.keys;
     struct stat st {};
-    if (std::string(c.file) == "old.txt") EXPECT_EQ(slurp("old.txt"), "keep me\n") << c.keys;
+    if (std::string(c.file) == "old.txt") EXPECT_EQ(readFile("old.txt"), "keep me\n") << c.keys;
     else EXPECT_NE(lstat(c.file, &st), 0) << c.keys;
   }
   TestSession done("<S-F9>told.txt<Enter>o<Enter>");
   fillPlainMidRound(done);
   runMenu(done);
   EXPECT_EQ(done.s().messageLine, "Finished dumping.") << done.screen();
-  EXPECT_NE(slurp("old.txt").find("Able, Ann"), std::string::npos) << "a listing that runs does replace it";
+  EXPECT_NE(readFile("old.txt").find("Able, Ann"), std::string::npos) << "a listing that runs does replace it";
 }
 
 // /dev/full takes every open and fails every write once the buffer is flushed.
@@ -100,7 +93,7 @@ TEST(ListingFailures, AReadOnlyListingFileIsRefusedForEveryone) {
   runMenu(ts);
   EXPECT_EQ(ts.s().messageLine, "I/O failure.");
   EXPECT_EQ(ts.screen().find("already on file"), std::string::npos) << "no question for a file that cannot be written";
-  EXPECT_EQ(slurp("locked.txt"), "keep me\n");
+  EXPECT_EQ(readFile("locked.txt"), "keep me\n");
 }
 
 }  // namespace
