@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "pairing/restrictions.h"
+#include "pairing/pair_rules.h"
 
 namespace vk::pairing {
 
@@ -29,17 +29,26 @@ void numberTexts(int players, const std::array<std::optional<std::string_view>, 
   }
 }
 
-// The computer lane: the code plus 16 against 3 minus the other's code plus
-// 16, equal exactly when the codes add up to a refusal; never zero.
+// The computer lane: the code plus 16 against the refusal's sum minus the
+// other's code plus 16, equal exactly when the codes add up to a refusal;
+// never zero.
 void pack(PlayerKey& k) {
   auto lane = [](int value, int shift) { return std::uint64_t(std::uint16_t(value)) << shift; };
   std::uint64_t keys = lane(k.team, 0) | lane(k.club, 16) | lane(k.family, 32);
   k.own = keys | lane(k.computer + 16, 48);
-  k.asPartner = keys | lane(kRefusesComputers + kIsComputer - k.computer + 16, 48);
+  k.asPartner = keys | lane(kComputerRefusal - k.computer + 16, 48);
   k.absent = lane(k.team == 0, 0) | lane(k.club == 0, 16) | lane(k.family == 0, 32);
 }
 
-bool hasTeam(const PlayerRecord& p) { return !p.teamCode.empty() && p.teamCode != "   "; }
+// The packed field of each rule that compares texts.
+std::int16_t PlayerKey::*keyOf(TextRule rule) {
+  switch (rule) {
+    case TextRule::Family: return &PlayerKey::family;
+    case TextRule::Club: return &PlayerKey::club;
+    case TextRule::Team: return &PlayerKey::team;
+  }
+  return &PlayerKey::family;
+}
 
 }  // namespace
 
@@ -56,27 +65,11 @@ void PairKeys::build(const Tournament& t) {
     k.colourPreference = p.colourPreference;
   }
   std::array<std::optional<std::string_view>, kMaxPlayers + 1> texts;
-  auto numberBy = [&](std::int16_t PlayerKey::*field, auto textOf) {
-    for (int rank = 1; rank <= players_; ++rank) texts[std::size_t(rank)] = textOf(t.at(rank));
-    numberTexts(players_, texts, key_, field);
-  };
-  using Text = std::optional<std::string_view>;
-  if (r == 0)
-    numberBy(&PlayerKey::family, [](const PlayerRecord& p) -> Text {
-      std::string_view word = familyWord(p.name.view());
-      if (isTitle(word)) return std::nullopt;
-      return word;
-    });
-  if (r == 0 && !t.clubsIgnored)
-    numberBy(&PlayerKey::club, [](const PlayerRecord& p) -> Text {
-      if (p.club.empty()) return std::nullopt;
-      return p.club.view();
-    });
-  if (t.teamPairings)
-    numberBy(&PlayerKey::team, [](const PlayerRecord& p) -> Text {
-      if (!hasTeam(p)) return std::nullopt;
-      return p.teamCode.view();
-    });
+  for (TextRule rule : kTextRules) {
+    if (!ruleApplies(rule, t)) continue;
+    for (int rank = 1; rank <= players_; ++rank) texts[std::size_t(rank)] = ruleText(rule, t.at(rank));
+    numberTexts(players_, texts, key_, keyOf(rule));
+  }
   for (int rank = 1; rank <= players_; ++rank) pack(key_[std::size_t(rank)]);
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "model/tournament.h"
+#include "pairing/pair_rules.h"
 
 namespace vk::pairing {
 
@@ -42,11 +43,8 @@ class PairKeys {
     std::uint64_t lanes = (x.own ^ y.asPartner) | x.absent;
     if (((lanes - 0x0001000100010001u) & ~lanes & 0x8000800080008000u) != 0) return true;  // a zero lane
     if (rounds_ <= 0) return false;
-    if (std::int32_t(x.colourPreference) * std::int32_t(y.colourPreference) > 300) return true;
-    const PlayerRecord& first = t_->at(a);  // the one asked about many others: in the cache
-    for (int q = 1; q <= rounds_; ++q)
-      if (first.round(q).opponent == b) return true;
-    return false;
+    if (preferencesClash(x.colourPreference, y.colourPreference)) return true;
+    return metBefore(t_->at(a), b, rounds_);  // a: the one asked about many others, in the cache
   }
 
  private:

@@ -1,44 +1,22 @@
 #include "pairing/restrictions.h"
 
-#include <cstdint>
+#include <optional>
 
 #include "pairing/group_facts.h"
+#include "pairing/pair_rules.h"
 
 namespace vk::pairing {
 
 namespace {
 
-constexpr std::string_view kTitleWords[] = {"NM", "GM", "IM", "FM", "WNM", "WGM"};
-
-bool isSeparator(char c) { return c == ' ' || c == '\t' || c == ','; }
-
-bool sameFamily(const PlayerRecord& a, const PlayerRecord& b) {
-  std::string_view word = familyWord(a.name.view());
-  return word == familyWord(b.name.view()) && !isTitle(word);
-}
-
-bool sameClub(const Tournament& t, const PlayerRecord& a, const PlayerRecord& b) {
-  return !t.clubsIgnored && !a.club.empty() && a.club == b.club;
-}
-
-bool sameTeam(const Tournament& t, const PlayerRecord& a, const PlayerRecord& b) {
-  return t.teamPairings && a.teamCode == b.teamCode && !a.teamCode.empty() && a.teamCode != "   ";
-}
-
-// A computer against somebody who will not play one (codes 2 and 1).
-bool computerRefused(const PlayerRecord& a, const PlayerRecord& b) {
-  return computerCode(a.status) + computerCode(b.status) == kRefusesComputers + kIsComputer;
-}
-
-bool metBefore(const PlayerRecord& a, int b, int r) {
-  for (int q = 1; q <= r; ++q)
-    if (a.round(q).opponent == b) return true;
+// Any rule comparing texts that is on this round and finds them equal.
+bool shareRuleText(const Tournament& t, const PlayerRecord& a, const PlayerRecord& b) {
+  for (TextRule rule : kTextRules) {
+    if (!ruleApplies(rule, t)) continue;
+    std::optional<std::string_view> text = ruleText(rule, a);
+    if (text && text == ruleText(rule, b)) return true;
+  }
   return false;
-}
-
-// Both players due the same colour too strongly to meet.
-bool coloursClash(const PlayerRecord& a, const PlayerRecord& b) {
-  return std::int32_t(a.colourPreference) * std::int32_t(b.colourPreference) > 300;
 }
 
 bool allowedPair(PairingEngine& e, int g, int i, int j) { return !mayNotPair(e.t, e.memberAt(g, i), e.memberAt(g, j)); }
@@ -56,33 +34,18 @@ bool allowedPairAvoiding(PairingEngine& e, int g, int skip) {
 
 }  // namespace
 
-std::string_view familyWord(std::string_view name) {
-  std::size_t start = 0;
-  while (start < name.size() && (name[start] == ' ' || name[start] == '\t')) ++start;
-  std::size_t end = start;
-  while (end < name.size() && !isSeparator(name[end])) ++end;
-  return name.substr(start, end - start);
-}
-
-bool isTitle(std::string_view word) {
-  for (std::string_view title : kTitleWords)
-    if (word == title) return true;
-  return false;
-}
-
 bool mayNotPair(const Tournament& t, int a, int b) {
   if (a == b || a <= 0 || b <= 0 || a > t.playerCount || b > t.playerCount) return true;
   const PlayerRecord& pa = t.at(a);
   const PlayerRecord& pb = t.at(b);
   int r = t.roundsCompleted;
-  if (r == 0 && (sameClub(t, pa, pb) || sameFamily(pa, pb))) return true;
-  if (sameTeam(t, pa, pb) || computerRefused(pa, pb)) return true;
-  return r > 0 && (metBefore(pa, b, r) || coloursClash(pa, pb));
+  if (shareRuleText(t, pa, pb) || computerRefused(computerCode(pa.status), computerCode(pb.status))) return true;
+  return r > 0 && (metBefore(pa, b, r) || preferencesClash(pa.colourPreference, pb.colourPreference));
 }
 
 bool coloursCompatible(const Tournament& t, int a, int b) {
   if (a < 1 || b < 1 || a > t.playerCount || b > t.playerCount) return true;
-  return std::int32_t(t.at(a).colourPreference) * std::int32_t(t.at(b).colourPreference) < 1;
+  return preferencesCompatible(t.at(a).colourPreference, t.at(b).colourPreference);
 }
 
 bool groupBlockedDirect(PairingEngine& e, int g) {

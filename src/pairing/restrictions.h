@@ -1,17 +1,13 @@
 #pragma once
 // Who may not meet whom in the round being paired, and the questions the
 // search asks about whole score groups.
-#include <string_view>
-
 #include "pairing/pairing_engine.h"
 
 namespace vk::pairing {
 
-// mayNotPair(t, a, b): pairing/pair_keys.h.
+// mayNotPair(t, a, b): pairing/pair_keys.h; the rules it applies: pairing/pair_rules.h.
 // Their colour needs do not point the same way, or one has none.
 bool coloursCompatible(const Tournament& t, int a, int b);
-std::string_view familyWord(std::string_view name);
-bool isTitle(std::string_view word);
 
 // No two members of group g may meet (fewer than two counts as blocked).
 bool groupBlocked(PairingEngine& e, int g);
