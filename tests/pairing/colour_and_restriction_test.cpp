@@ -117,6 +117,9 @@ TEST(Restrictions, WhoMayNotMeet) {
       {"A, A", "B, B", "", "", "   ", "   ", 0, 0, 4, 60, 40, true, false, false, true},
       {"A, A", "B, B", "", "", "   ", "   ", 0, 0, 4, -90, -4, true, false, false, true},
       {"A, A", "B, B", "", "", "   ", "   ", 0, 0, 4, -40, 40, true, false, false, false},
+      {"A, A", "B, B", "", "", "   ", "   ", 0, 0, 4, 60, 5, true, false, false, false},   // 300: not yet
+      {"A, A", "B, B", "", "", "   ", "   ", 0, 0, 4, -43, -7, true, false, false, true},  // 301
+      {"A, A", "B, B", "", "", "", "", 0, 0, 3, 0, 0, true, true, false, false},
   };
   for (const Case& c : cases) {
     Field f;
@@ -134,6 +137,9 @@ TEST(Restrictions, WhoMayNotMeet) {
     f.completed(c.round);
     if (c.metBefore) f.met(a, b, 3);
     EXPECT_EQ(pairing::mayNotPair(f.t(), a, b), c.forbidden) << c.nameA << "/" << c.nameB << " round " << c.round;
+    Options opt;
+    pairing::PairingEngine keyed(f.t(), opt);
+    EXPECT_EQ(keyed.mayNotPair(a, b), c.forbidden) << "keyed: " << c.nameA << "/" << c.nameB << " round " << c.round;
   }
   Field f;
   int a = f.add("A", 1500);
