@@ -63,10 +63,8 @@ std::string roundLine(const Tournament& t) {
   out << "round " << t.roundsPaired << ":";
   for (int s = 1; s <= t.pairingCount; ++s) {
     const Pairing& line = t.roundPairings[std::size_t(s)];
-    if (line.black == kByeMarker)
-      out << ' ' << line.white << '=' << t.at(line.white).round(t.roundsPaired).resultCode;
-    else
-      out << ' ' << line.white << '-' << line.black << ':' << line.board;
+    if (line.black == kByeMarker) out << ' ' << line.white << '=' << t.at(line.white).round(t.roundsPaired).resultCode;
+    else out << ' ' << line.white << '-' << line.black << ':' << line.board;
   }
   return out.str();
 }
@@ -131,7 +129,8 @@ std::string headerOf(const GoldenCase& c) {
   if (s.directorByes > 0) out << "; director byes " << s.directorByes;
   if (s.directorPairs > 0) out << "; director pairs " << s.directorPairs;
   out << "; bye strictness " << c.options.byeStrictness << "; bye value " << c.options.defaultByeValue
-      << "; rating limit " << c.options.ratingDifferenceLimit << "; " << c.rounds << (c.rounds == 1 ? " round" : " rounds");
+      << "; rating limit " << c.options.ratingDifferenceLimit << "; " << c.rounds
+      << (c.rounds == 1 ? " round" : " rounds");
   return out.str();
 }
 
@@ -166,10 +165,8 @@ std::vector<GoldenRecord> parseCorpus(const std::string& text) {
   std::istringstream in(text);
   for (std::string line; std::getline(in, line);) {
     if (line.empty() || line[0] == '#') continue;
-    if (line.rfind("tournament ", 0) == 0 || records.empty())
-      records.push_back({line, {}});
-    else
-      records.back().lines.push_back(line);
+    if (line.rfind("tournament ", 0) == 0 || records.empty()) records.push_back({line, {}});
+    else records.back().lines.push_back(line);
   }
   return records;
 }

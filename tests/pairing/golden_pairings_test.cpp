@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <sstream>
 
 #include "pairing/golden_corpus.h"
@@ -21,8 +22,9 @@ std::string corpusPath(const std::string& file) {
   return std::string(VESKAROT_TEST_DATA) + "/pairing/golden/" + file + ".txt";
 }
 
-std::string readText(const std::string& path) {
+std::optional<std::string> readText(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
@@ -46,7 +48,9 @@ void writeCorpus(const std::map<std::string, std::vector<GoldenRecord>>& played)
 // Compares one corpus file; reports the first few tournaments that differ
 // in detail and returns how many differ.
 int countDifferences(const std::string& file, const std::vector<GoldenRecord>& found, int reportedBefore) {
-  std::vector<GoldenRecord> expected = parseCorpus(readText(corpusPath(file)));
+  std::optional<std::string> text = readText(corpusPath(file));
+  if (!text) ADD_FAILURE() << "cannot read " << corpusPath(file) << "; scripts/regenerate-golden.sh writes it";
+  std::vector<GoldenRecord> expected = parseCorpus(text.value_or(""));
   int differing = 0;
   for (std::size_t k = 0; k < std::max(expected.size(), found.size()); ++k) {
     static const GoldenRecord kNone{"(no tournament)", {}};
@@ -126,6 +130,11 @@ TEST(GoldenPairings, ADifferenceNamesTheRoundAndLine) {
     EXPECT_EQ(firstDifference(recorded, {recorded.header, c.found}), c.expected) << c.found.back();
   EXPECT_EQ(firstDifference(recorded, {"tournament 7: 6 players", recorded.lines}),
             "the shape: expected `tournament 7: 5 players`, found `tournament 7: 6 players`");
+  const GoldenRecord warned{"tournament 8: 2 players",
+                            {"round 2: 1-2:1", "round 2!  Unable to maintain Swiss system rules."}};
+  EXPECT_EQ(
+      firstDifference(warned, {warned.header, {"round 2: 1-2:1", "round 2!  Other"}}),
+      "round 2, the warning: expected `round 2!  Unable to maintain Swiss system rules.`, found `round 2!  Other`");
   std::vector<GoldenRecord> parsed = parseCorpus(corpusText({recorded}));
   ASSERT_EQ(parsed.size(), 1u);
   EXPECT_EQ(firstDifference(recorded, parsed.front()), "");
