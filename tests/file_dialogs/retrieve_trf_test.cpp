@@ -26,7 +26,7 @@ TEST(RetrieveReportFile, ReadsASampleAfterTheCaution) {
   TestSession ts("nevent.trf<Enter>");
   addPlayer(ts.t(), "Unsaved", 1000);
   ts.t().dataSaved = false;
-  files::retrieveTournament(ts.s());
+  file_dialogs::retrieveTournament(ts.s());
   EXPECT_EQ(ts.s().messageLine, "24 players through 7 round(s) read in.");
   EXPECT_EQ(ts.t().playerCount, 24);
   EXPECT_EQ(ts.t().at(1).name, "Test0001 Player0001");
@@ -43,7 +43,7 @@ TEST(RetrieveReportFile, ADamagedFileChangesNothing) {
   TestSession ts("nbad.trf<Enter>");
   fillMidRound(ts.t());
   std::string before = files::encodeTournament(ts.t());
-  files::retrieveTournament(ts.s());
+  file_dialogs::retrieveTournament(ts.s());
   EXPECT_EQ(ts.s().messageLine, "Line 2: round 1: opponent 99 does not exist.");
   EXPECT_EQ(files::encodeTournament(ts.t()), before);
 }
