@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "exchange/exchange_entries.h"
+#include "exchange/export_formats.h"
 #include "exchange/trf_commands.h"
 #include "files/file_names.h"
 #include "files/tournament_file.h"
@@ -56,6 +57,22 @@ TEST(ReportFileDialog, CancelledOrRefused) {
   TestSession esc("<Esc>");
   exchange::exportMenu(esc.s());
   EXPECT_EQ(esc.s().messageLine, "Cancelled");
+}
+
+// The menu is the table's rows that have a letter, in order; other letters
+// are not taken.
+TEST(ExportMenu, ShowsTheFormatsOfTheTable) {
+  TestSession ts("XI<Esc>");
+  exchange::exportMenu(ts.s());
+  EXPECT_EQ(ts.keysLeft(), 0u);
+  EXPECT_EQ(ts.s().messageLine, "Cancelled");
+  int row = 20;
+  for (const exchange::ExportFormat& f : exchange::exportFormats()) {
+    if (f.letter == 0) continue;
+    EXPECT_EQ(ts.row(row++).find(std::string("  ") + f.letter + " - " + f.name + "  "), 12u) << f.name;
+  }
+  EXPECT_EQ(row, 22) << "the report file and the web pages";
+  EXPECT_EQ(ts.row(22).find(std::string(60, ' ')), 11u) << "nothing more in the frame";
 }
 
 // As the roster's withdrawal leaves a player: no game in the rounds to come.

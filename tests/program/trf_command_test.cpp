@@ -62,6 +62,11 @@ TEST(TrfCommands, RefusalsExitWithOneLine) {
   Command missing = run(dir, "--export-trf none.reg x.trf");
   EXPECT_EQ(missing.exitCode, 1);
   EXPECT_EQ(missing.err, "veskarot: cannot read none.reg.\n");
+  std::ofstream(dir.file("empty.trf")) << "012 Empty event\n";
+  Command empty = run(dir, "--import-trf empty.trf out.reg");
+  EXPECT_EQ(empty.exitCode, 1);
+  EXPECT_EQ(empty.err, "veskarot: empty.trf holds no player line.\n");
+  EXPECT_FALSE(std::ifstream(dir.file("out.reg")).good()) << "nothing saved";
   EXPECT_EQ(run(dir, "--export-trf a.reg x.trf --tie-break Q").exitCode, 2);
   EXPECT_EQ(run(dir, "--import-trf only-one").exitCode, 2);
 }
