@@ -26,8 +26,8 @@ bool mayOverwrite(Session& s, const std::string& folder, const std::vector<web::
   return screen::askOverwriteQuestion(s.con(), what + folder + " (y/n)?");
 }
 
-}  // namespace
-
+// What the pages follow from the session: the tie-break method chosen
+// last, the cross-table option, the players per team; dated `writtenOn`.
 web::SiteSettings siteSettings(Session& s, const std::string& writtenOn) {
   web::SiteSettings settings;
   settings.tieBreakMethod = s.reports.tieBreakMethod;
@@ -36,6 +36,8 @@ web::SiteSettings siteSettings(Session& s, const std::string& writtenOn) {
   settings.writtenOn = writtenOn;
   return settings;
 }
+
+}  // namespace
 
 std::string writingDate() {
   std::time_t now = std::time(nullptr);

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "session/session.h"
-#include "web/site.h"
 
 namespace vk::web_dialogs {
 
@@ -13,10 +12,6 @@ enum class Published { Written, Cancelled, Failed, NothingToPublish };
 // asks before pages already there are overwritten, writes the site and says
 // so on the message line.
 [[nodiscard]] Published publishWebPages(Session& s);
-
-// What the pages follow from the session: the tie-break method chosen
-// last, the cross-table option, the players per team; dated `writtenOn`.
-web::SiteSettings siteSettings(Session& s, const std::string& writtenOn);
 
 // The local date and time of writing, "2024-05-01 18:30".
 std::string writingDate();

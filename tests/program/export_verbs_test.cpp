@@ -1,13 +1,7 @@
 // The export verbs of the command line come from the table of exports: each
 // verb without its names says what it needs, an unknown one is refused, and
 // a verb that is the whole command line goes nowhere else.
-#include <sys/wait.h>
-
 #include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "exchange/export_formats.h"
 #include "testkit/scratch.h"
@@ -15,24 +9,7 @@
 namespace vk::testing {
 namespace {
 
-struct Outcome {
-  int exitCode;
-  std::string out, err;
-};
-
-std::string contents(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream all;
-  all << in.rdbuf();
-  return all.str();
-}
-
-Outcome run(const ScratchDirectory& dir, const std::string& args) {
-  std::string cmd = "cd " + shellQuoted(dir.path()) + " && " + shellQuoted(VESKAROT_BINARY) + " " + args +
-                    " >out.txt 2>err.txt </dev/null";
-  int rc = std::system(cmd.c_str());
-  return {WEXITSTATUS(rc), contents(dir.file("out.txt")), contents(dir.file("err.txt"))};
-}
+CommandRun run(const ScratchDirectory& dir, const std::string& args) { return runCommandLine(args, dir.path()); }
 
 TEST(ExportVerbs, EachVerbWithoutItsNamesSaysWhatItNeeds) {
   const struct {
@@ -49,7 +26,7 @@ TEST(ExportVerbs, EachVerbWithoutItsNamesSaysWhatItNeeds) {
   };
   ScratchDirectory dir("export-verbs-usage");
   for (const auto& c : cases) {
-    Outcome r = run(dir, c.args);
+    CommandRun r = run(dir, c.args);
     EXPECT_EQ(r.exitCode, 2) << c.args;
     EXPECT_EQ(r.err, c.err) << c.args;
     EXPECT_EQ(r.out, "") << c.args;
@@ -80,7 +57,7 @@ TEST(ExportVerbs, UnknownOrMisplacedVerbsAreRefused) {
   };
   ScratchDirectory dir("export-verbs-refused");
   for (const auto& c : cases) {
-    Outcome r = run(dir, c.args);
+    CommandRun r = run(dir, c.args);
     EXPECT_EQ(r.exitCode, c.exitCode) << c.args;
     EXPECT_EQ(r.err, c.err) << c.args;
   }

@@ -133,4 +133,22 @@ RunResult runProgram(const std::string& keys, const std::string& workDir, const 
   return r;
 }
 
+namespace {
+std::string fileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream all;
+  all << in.rdbuf();
+  return all.str();
+}
+}  // namespace
+
+CommandRun runCommandLine(const std::string& args, const std::string& workDir) {
+  const std::string out = workDir + "/command.out", err = workDir + "/command.err";
+  // The redirections come first, so that one in `args` wins.
+  std::string cmd = "cd " + shellQuoted(workDir) + " && " + shellQuoted(VESKAROT_BINARY) + " >" + shellQuoted(out) +
+                    " 2>" + shellQuoted(err) + " " + args + " </dev/null";
+  int status = std::system(cmd.c_str());
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, fileText(out), fileText(err)};
+}
+
 }  // namespace vk::testing
