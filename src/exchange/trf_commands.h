@@ -1,7 +1,8 @@
 #pragma once
-// The report file from a file to a file, shared by the export dialog, F4's
-// reading and the command line; each command returns its exit status and
-// the one line it has to say.
+// The report file from a file to a file: the writing that the export dialog
+// and `--export-trf` share, and the command-line verbs, each of which
+// returns its exit status and the one line it has to say. Reading a report
+// in is `files/trf_read_in.h`, shared with F4.
 #include <string>
 #include <string_view>
 

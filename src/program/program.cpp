@@ -13,7 +13,6 @@
 #include "exchange/export_formats.h"
 #include "file_dialogs/files_entries.h"
 #include "files/rescue.h"
-#include "files/tournament_file.h"
 #include "options/profile_dialogs.h"
 #include "platform/file_system.h"
 #include "platform/printer.h"
