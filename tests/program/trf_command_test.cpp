@@ -6,19 +6,11 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 
 #include "testkit/scratch.h"
 
 namespace vk::testing {
 namespace {
-
-std::string contents(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream all;
-  all << in.rdbuf();
-  return all.str();
-}
 
 CommandRun run(const ScratchDirectory& dir, const std::string& args) { return runCommandLine(args, dir.path()); }
 
@@ -33,13 +25,13 @@ TEST(TrfCommands, ImportThenExportFromTheCommandLine) {
   CommandRun out = run(dir, "--export-trf G61.reg - --tie-break s >out.trf");
   EXPECT_EQ(out.exitCode, 0);
   EXPECT_EQ(out.err, "veskarot: report file written.\n");
-  std::string report = contents(dir.file("out.trf"));
+  std::string report = readWholeFile(dir.file("out.trf"));
   EXPECT_EQ(report.substr(0, 40), "012 AutoTest Tournament 61\r\n022 Bergen\r\n");
   EXPECT_NE(report.find("\r\nXXR 9\r\n"), std::string::npos);
   EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 7 + 61);
 
   EXPECT_EQ(run(dir, "--export-trf G61.reg G61.trf").exitCode, 0);
-  EXPECT_EQ(contents(dir.file("G61.trf")).size(), report.size()) << "the same lines, places by rating";
+  EXPECT_EQ(readWholeFile(dir.file("G61.trf")).size(), report.size()) << "the same lines, places by rating";
 }
 
 TEST(TrfCommands, RefusalsExitWithOneLine) {

@@ -2,29 +2,20 @@
 // and which keys pick a line.
 #include <gtest/gtest.h>
 
-#include "platform/script_keys.h"
-#include "screen/console.h"
+#include "keyed_console.h"
 #include "screen/letter_menu.h"
 
 namespace vk::screen {
 namespace {
 
-struct Keys {
-  platform::ScriptKeySource keys;
-  platform::NullDisplay display;
-  ColourSettings colours = resetColourSettings(colourPalette());
-  Console con;
-  explicit Keys(std::string_view script)
-      : keys(platform::ScriptKeySource::fromText(script)), con(keys, display, colours) {}
+std::string text(const Keys& k, int column, int row, int width) {
+  return k.con.rowText(row).substr(std::size_t(column - 1), std::size_t(width));
+}
 
-  std::string text(int column, int row, int width) const {
-    return con.rowText(row).substr(std::size_t(column - 1), std::size_t(width));
-  }
-  std::uint8_t attributeIn(ColourRole role) {
-    ColourScope inRole(con, role);
-    return con.attribute();
-  }
-};
+std::uint8_t attributeIn(Keys& k, ColourRole role) {
+  ColourScope inRole(k.con, role);
+  return k.con.attribute();
+}
 
 const std::vector<LetterEntry> kEntries = {{'A', "Apples"}, {'B', "Bananas"}};
 
@@ -56,16 +47,16 @@ TEST(LetterMenu, DrawsTheFrameTheLettersAndTheHint) {
   const LetterMenuLayout layout{9, 18, 70, 24, FrameStyle::DoubleVertical, 13, 20, 69, "Pick a fruit.", 0, true};
   ASSERT_EQ(runLetterMenu(k.con, layout, entries), 'A');
 
-  EXPECT_EQ(k.text(9, 18, 2), "\xD6\xC4");
-  EXPECT_EQ(k.text(70, 24, 1), "\xBD");
-  EXPECT_EQ(k.text(13, 20, 10), "A - Apples");
-  EXPECT_EQ(k.con.video().at(13, 20).attr, k.attributeIn(highlighted));
-  EXPECT_EQ(k.con.video().at(14, 20).attr, k.attributeIn(normal));
+  EXPECT_EQ(text(k, 9, 18, 2), "\xD6\xC4");
+  EXPECT_EQ(text(k, 70, 24, 1), "\xBD");
+  EXPECT_EQ(text(k, 13, 20, 10), "A - Apples");
+  EXPECT_EQ(k.con.video().at(13, 20).attr, attributeIn(k, highlighted));
+  EXPECT_EQ(k.con.video().at(14, 20).attr, attributeIn(k, normal));
   // A line too long for its column wraps inside the frame.
-  EXPECT_EQ(k.text(13, 21, 4), "L - ");
-  EXPECT_EQ(k.text(69, 21, 2), "x\xBA");
-  EXPECT_EQ(k.text(13, 22, 7), "xxxxxxx");
-  EXPECT_EQ(k.text(30, 22, 8), "        ") << "the old text is cleared";
+  EXPECT_EQ(text(k, 13, 21, 4), "L - ");
+  EXPECT_EQ(text(k, 69, 21, 2), "x\xBA");
+  EXPECT_EQ(text(k, 13, 22, 7), "xxxxxxx");
+  EXPECT_EQ(text(k, 30, 22, 8), "        ") << "the old text is cleared";
   EXPECT_NE(k.con.rowText(25).find("Pick a fruit."), std::string::npos) << "kept";
 }
 

@@ -28,6 +28,9 @@ struct RunResult {
 };
 RunResult runProgram(const std::string& keys, const std::string& workDir, const std::string& env = {});
 
+// What a file holds; "" when there is none.
+std::string readWholeFile(const std::string& path);
+
 // The program binary run with `args` (shell words, which may redirect
 // standard output themselves) in `workDir`, standard input empty.
 struct CommandRun {
