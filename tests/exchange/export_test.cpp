@@ -49,6 +49,11 @@ TEST(ReportFileDialog, CancelledOrRefused) {
     EXPECT_EQ(ts.s().messageLine, "Export cancelled.") << keys;
     EXPECT_FALSE(std::filesystem::exists("SPRING.trf")) << keys;
   }
+  TestSession unwritable("Tno/such/dir/x.trf<Enter><Enter*6><Enter>");
+  smallEvent(unwritable.t());
+  exchange::exportMenu(unwritable.s());
+  EXPECT_EQ(unwritable.s().messageLine, "Error opening file.");
+  EXPECT_EQ(unwritable.keysLeft(), 0u);
   TestSession blitz("T");
   smallEvent(blitz.t());
   blitz.t().doubleBlitz = true;

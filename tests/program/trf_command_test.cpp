@@ -48,6 +48,10 @@ TEST(TrfCommands, RefusalsExitWithOneLine) {
   EXPECT_EQ(empty.exitCode, 1);
   EXPECT_EQ(empty.err, "veskarot: empty.trf holds no player line.\n");
   EXPECT_FALSE(std::ifstream(dir.file("out.reg")).good()) << "nothing saved";
+  std::string sample = std::string(VESKAROT_TEST_DATA) + "/files/trf/gen24.trf";
+  CommandRun unwritable = run(dir, "--import-trf " + shellQuoted(sample) + " no/such/dir/out.reg");
+  EXPECT_EQ(unwritable.exitCode, 1);
+  EXPECT_EQ(unwritable.err, "veskarot: cannot create no/such/dir/out.reg.\n");
   EXPECT_EQ(run(dir, "--export-trf a.reg x.trf --tie-break Q").exitCode, 2);
   EXPECT_EQ(run(dir, "--import-trf only-one").exitCode, 2);
 }
