@@ -21,7 +21,7 @@ declare -A allowed=(
   [file_dialogs]="file_dialogs files session screen model platform"
   [web_dialogs]="web_dialogs web session screen model platform"
   [exchange]="exchange web_dialogs web files reports session screen model platform"
-  [options]="options exchange web_dialogs web files reports output session screen model platform"
+  [options]="options files reports output session screen model platform"
   [program]="program exchange web_dialogs web file_dialogs options results pairing_run roster reports output files pairing session screen model platform"
 )
 

@@ -11,6 +11,7 @@
 #include "reports/tie_breaks.h"
 #include "screen/dialogs.h"
 #include "screen/line_editor.h"
+#include "session/write_messages.h"
 
 namespace vk::exchange {
 
@@ -87,11 +88,10 @@ void exportReportFile(Session& s) {
     return;
   }
   screen::clearPrompt(s.con());
-  std::string bytes = *files::encodeTrf(t, details, s.reports.tieBreakMethod);
-  switch (platform::writeFileAtomically(name, bytes)) {
-    case platform::WriteResult::OpenFailed: s.messageLine = "Error opening file."; return;
-    case platform::WriteResult::WriteFailed: s.messageLine = "Error writing to file."; return;
-    case platform::WriteResult::Ok: break;
+  platform::WriteResult written = writeReportFile(t, details, s.reports.tieBreakMethod, name);
+  if (written != platform::WriteResult::Ok) {
+    s.messageLine = writeFailureMessage(written);
+    return;
   }
   // The details are only a proposal for the next export: a failure to keep
   // them does not undo the report.

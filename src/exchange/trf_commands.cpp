@@ -6,7 +6,8 @@
 #include "files/file_names.h"
 #include "files/tournament_file.h"
 #include "files/trf.h"
-#include "platform/file_system.h"
+#include "files/trf_read_in.h"
+#include "session/write_messages.h"
 
 namespace vk::exchange {
 
@@ -20,13 +21,15 @@ std::unique_ptr<Tournament> freshTournament() {
 
 CommandOutcome failed(const std::string& message) { return {1, message}; }
 
-CommandOutcome written(const std::string& name, platform::WriteResult result) {
-  switch (result) {
-    case platform::WriteResult::OpenFailed: return failed("cannot create " + name + ".");
-    case platform::WriteResult::WriteFailed: return failed("error writing to " + name + ".");
-    case platform::WriteResult::Ok: break;
-  }
-  return {0, {}};
+CommandOutcome written(const std::string& name, platform::WriteResult result, const std::string& done) {
+  if (result != platform::WriteResult::Ok) return failed(writeFailureLine(result, name));
+  return {0, done};
+}
+
+CommandOutcome writeToStandardOutput(const std::string& report) {
+  if (std::fwrite(report.data(), 1, report.size(), stdout) != report.size() || std::fflush(stdout) != 0)
+    return failed("error writing to standard output.");
+  return {0, "report file written."};
 }
 
 }  // namespace
@@ -35,6 +38,11 @@ files::ReportDetails readDetailsBeside(const std::string& detailsFile) {
   if (detailsFile.empty() || !platform::fileExists(detailsFile)) return {};
   std::optional<std::string> bytes = platform::readFileStart(detailsFile, 4096);
   return bytes ? files::decodeReportDetails(*bytes) : files::ReportDetails{};
+}
+
+platform::WriteResult writeReportFile(Tournament& t, const files::ReportDetails& details, char tieBreakMethod,
+                                      const std::string& out) {
+  return platform::writeFileAtomically(out, *files::encodeTrf(t, details, tieBreakMethod));
 }
 
 CommandOutcome exportTrfCommand(const std::string& tournamentFile, const std::string& out, char tieBreakMethod) {
@@ -46,33 +54,24 @@ CommandOutcome exportTrfCommand(const std::string& tournamentFile, const std::st
   }
   if (!files::canExportTrf(*t)) return failed(std::string(kDoubleBlitzRefusal));
   files::ReportDetails details = readDetailsBeside(files::reportDetailsFileName(t->fileStem));
-  std::string report = *files::encodeTrf(*t, details, tieBreakMethod);
-  if (out == "-") {
-    if (std::fwrite(report.data(), 1, report.size(), stdout) != report.size() || std::fflush(stdout) != 0)
-      return failed("error writing to standard output.");
-    return {0, "report file written."};
-  }
-  CommandOutcome o = written(out, platform::writeFileAtomically(out, report));
-  if (o.exitCode == 0) o.message = "report file written to " + out + ".";
-  return o;
+  if (out == "-") return writeToStandardOutput(*files::encodeTrf(*t, details, tieBreakMethod));
+  return written(out, writeReportFile(*t, details, tieBreakMethod, out), "report file written to " + out + ".");
 }
 
 CommandOutcome importTrfCommand(const std::string& reportFile, const std::string& tournamentFile) {
   std::optional<std::string> bytes = platform::readFileStart(reportFile, files::kLongestTrf);
   if (!bytes) return failed("cannot read " + reportFile + ".");
   std::unique_ptr<Tournament> t = freshTournament();
-  files::TrfImport read = files::decodeTrf(*bytes, *t);
-  if (!read.ok) return failed(reportFile + ": " + read.error);
-  if (t->playerCount == 0) return failed(reportFile + " holds no player line.");
+  files::TrfReadIn read = files::readInReportFile(*bytes, *t);
+  switch (read.status) {
+    case files::ReadInStatus::Refused: return failed(reportFile + ": " + read.error);
+    case files::ReadInStatus::NoPlayers: return failed(files::noPlayerLineMessage(reportFile));
+    case files::ReadInStatus::Ok: break;
+  }
   files::splitFileName(*t, tournamentFile);
   t->dataSaved = true;
-  CommandOutcome o =
-      written(tournamentFile, platform::writeFileAtomically(tournamentFile, files::encodeTournament(*t)));
-  if (o.exitCode != 0) return o;
-  o.message =
-      std::to_string(t->playerCount) + " players through " + std::to_string(t->roundsCompleted) + " round(s) read in.";
-  if (read.idsLeftOut > 0) o.message += " " + std::to_string(read.idsLeftOut) + " ID(s) too long left out.";
-  return o;
+  return written(tournamentFile, platform::writeFileAtomically(tournamentFile, files::encodeTournament(*t)),
+                 files::readInMessage(*t, read.idsLeftOut));
 }
 
 }  // namespace vk::exchange

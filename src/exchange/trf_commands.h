@@ -1,19 +1,28 @@
 #pragma once
-// The report file from the command line, without a terminal: each command
-// returns its exit status and the one line it has to say.
+// The report file from a file to a file: the writing that the export dialog
+// and `--export-trf` share, and the command-line verbs, each of which
+// returns its exit status and the one line it has to say. Reading a report
+// in is `files/trf_read_in.h`, shared with F4.
 #include <string>
 #include <string_view>
 
 #include "files/report_details.h"
+#include "model/tournament.h"
+#include "platform/file_system.h"
 
 namespace vk::exchange {
 
 constexpr std::string_view kDoubleBlitzRefusal = "A double-blitz tournament cannot go into a report file.";
 
 // The details kept by the last export, or none when there is no such file.
-files::ReportDetails readDetailsBeside(const std::string& detailsFile);
+[[nodiscard]] files::ReportDetails readDetailsBeside(const std::string& detailsFile);
 
-struct CommandOutcome {
+// The report of a tournament that can go into one (files::canExportTrf),
+// written to `out` in place or not at all; the places by `tieBreakMethod`.
+[[nodiscard]] platform::WriteResult writeReportFile(Tournament& t, const files::ReportDetails& details,
+                                                    char tieBreakMethod, const std::string& out);
+
+struct [[nodiscard]] CommandOutcome {
   int exitCode;  // 0 done, 1 failed
   std::string message;
 };

@@ -5,7 +5,7 @@
 #include "screen/dialogs.h"
 #include "screen/line_editor.h"
 
-namespace vk::files {
+namespace vk::file_dialogs {
 
 namespace {
 constexpr std::size_t kMaxListed = 32;
@@ -69,4 +69,4 @@ void showDirectory(Session& s, bool fromMainMenu) {
 
 void showDirectory(Session& s) { showDirectory(s, true); }
 
-}  // namespace vk::files
+}  // namespace vk::file_dialogs

@@ -4,7 +4,7 @@
 
 #include "session/session.h"
 
-namespace vk::files {
+namespace vk::file_dialogs {
 
 // The directory listing; from the main menu it waits for a key afterwards.
 void showDirectory(Session& s, bool fromMainMenu);
@@ -16,4 +16,4 @@ void listMatchingFiles(screen::Console& con, const std::string& mask);
 // cursor after it). Sets the message line when it does not proceed.
 void askFileToRead(Session& s, bool& proceed, std::string& name);
 
-}  // namespace vk::files
+}  // namespace vk::file_dialogs

@@ -1,13 +1,13 @@
 #pragma once
 #include "session/session.h"
 
-namespace vk::files {
+namespace vk::file_dialogs {
 void saveTournament(Session& s);      // F3
 void retrieveTournament(Session& s);  // F4
 void showDirectory(Session& s);       // F6: lists, then waits for a key
-}  // namespace vk::files
+}  // namespace vk::file_dialogs
 
-namespace vk::files {
+namespace vk::file_dialogs {
 // Before unsaved data would be lost: " Caution:  Save current data before
 // going on (y/n)?" in a prompt box; Y runs the F3 dialog.
 enum class SaveCaution {
@@ -20,4 +20,4 @@ SaveCaution offerToSaveFirst(Session& s);
 // At start-up: when an earlier run left a rescue file, says where on the
 // message line.
 void announceRescueFile(Session& s);
-}  // namespace vk::files
+}  // namespace vk::file_dialogs

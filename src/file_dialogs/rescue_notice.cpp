@@ -1,11 +1,11 @@
 #include "file_dialogs/files_entries.h"
 #include "files/rescue.h"
 
-namespace vk::files {
+namespace vk::file_dialogs {
 
 void announceRescueFile(Session& s) {
-  std::string name = takeRescueMarker();
+  std::string name = files::takeRescueMarker();
   if (!name.empty()) s.messageLine = "Unsaved data of the last run were saved to " + name + ".";
 }
 
-}  // namespace vk::files
+}  // namespace vk::file_dialogs

@@ -6,11 +6,12 @@
 #include "files/file_names.h"
 #include "files/tournament_file.h"
 #include "files/trf.h"
+#include "files/trf_read_in.h"
 #include "platform/file_system.h"
 #include "screen/dialogs.h"
 #include "screen/line_editor.h"
 
-namespace vk::files {
+namespace vk::file_dialogs {
 
 namespace {
 
@@ -54,18 +55,17 @@ platform::KeyPress browseForName(Session& s, int& shown) {
 void importReportFile(Session& s, const std::string& name, std::string_view bytes) {
   auto imported = std::make_unique<Tournament>();
   resetTournamentData(*imported, s.randomBit());
-  TrfImport read = decodeTrf(bytes, *imported);
-  if (!read.ok) {
-    s.messageLine = read.error;
-    return;
+  files::TrfReadIn read = files::readInReportFile(bytes, *imported);
+  switch (read.status) {
+    case files::ReadInStatus::Refused: s.messageLine = read.error; return;
+    case files::ReadInStatus::NoPlayers: s.messageLine = files::noPlayerLineMessage(name); return;
+    case files::ReadInStatus::Ok: break;
   }
   s.resetTournament();
   Tournament& t = s.t();
   t = *imported;
-  splitFileName(t, name);
-  s.messageLine =
-      std::to_string(t.playerCount) + " players through " + std::to_string(t.roundsCompleted) + " round(s) read in.";
-  if (read.idsLeftOut > 0) s.messageLine += " " + std::to_string(read.idsLeftOut) + " ID(s) too long left out.";
+  files::splitFileName(t, name);
+  s.messageLine = files::readInMessage(t, read.idsLeftOut);
 }
 
 }  // namespace
@@ -132,23 +132,22 @@ void retrieveTournament(Session& s) {
   askFileToRead(s, proceed, name);
   if (!proceed) return;
 
-  std::optional<std::string> bytes = platform::readFileStart(name, std::max(kLongestFile, kLongestTrf));
-  if (bytes && looksLikeTrf(*bytes)) {
+  std::optional<std::string> bytes = platform::readFileStart(name, std::max(files::kLongestFile, files::kLongestTrf));
+  if (bytes && files::looksLikeTrf(*bytes)) {
     importReportFile(s, name, *bytes);
     return;
   }
   s.resetTournament();
-  ReadOutcome outcome = bytes ? decodeTournament(*bytes, s.t()) : ReadOutcome::ReadFailure;
-  if (outcome != ReadOutcome::Ok) {
+  files::ReadOutcome outcome = bytes ? files::decodeTournament(*bytes, s.t()) : files::ReadOutcome::ReadFailure;
+  if (outcome != files::ReadOutcome::Ok) {
     s.resetTournament();
     s.messageLine =
-        outcome == ReadOutcome::AllocationFailure ? "Not enough memory." : "Error reading from file.  Data reset.";
+        outcome == files::ReadOutcome::AllocationFailure ? "Not enough memory." : "Error reading from file.  Data reset.";
     return;
   }
   Tournament& t = s.t();
-  splitFileName(t, name);
-  s.messageLine =
-      std::to_string(t.playerCount) + " players through " + std::to_string(t.roundsCompleted) + " round(s) read in.";
+  files::splitFileName(t, name);
+  s.messageLine = files::readInMessage(t);
 }
 
-}  // namespace vk::files
+}  // namespace vk::file_dialogs

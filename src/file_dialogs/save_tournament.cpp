@@ -4,15 +4,16 @@
 #include "platform/file_system.h"
 #include "screen/dialogs.h"
 #include "screen/line_editor.h"
+#include "session/write_messages.h"
 
-namespace vk::files {
+namespace vk::file_dialogs {
 
 namespace {
 
 // The name to save to, or "" when the director cancels.
 std::string askFileToSave(Session& s) {
   return screen::askNameInPromptBox(s.con(),
-                                    " Enter name of file to save : ", s.t().fileStem + defaultExtension(s.t()));
+                                    " Enter name of file to save : ", s.t().fileStem + files::defaultExtension(s.t()));
 }
 
 bool mayOverwrite(Session& s, const std::string& name) {
@@ -33,19 +34,18 @@ void saveTournament(Session& s) {
     return;
   }
   Tournament& t = s.t();
-  std::string bytes = encodeTournament(t);
-  switch (platform::writeFileAtomically(name, bytes)) {
-    case platform::WriteResult::OpenFailed: s.messageLine = "Error opening file."; return;
-    case platform::WriteResult::WriteFailed:
-      splitFileName(t, name);
-      s.messageLine = "Error writing to file.";
-      return;
-    case platform::WriteResult::Ok: break;
+  std::string bytes = files::encodeTournament(t);
+  platform::WriteResult written = platform::writeFileAtomically(name, bytes);
+  if (written != platform::WriteResult::Ok) {
+    // Once the file could be opened it is the tournament's file, written or not.
+    if (written == platform::WriteResult::WriteFailed) files::splitFileName(t, name);
+    s.messageLine = writeFailureMessage(written);
+    return;
   }
-  splitFileName(t, name);
+  files::splitFileName(t, name);
   t.dataSaved = true;
-  t.formatVersion = kWrittenVersion;
+  t.formatVersion = files::kWrittenVersion;
   s.messageLine = name + " saved to disk.";
 }
 
-}  // namespace vk::files
+}  // namespace vk::file_dialogs

@@ -7,19 +7,19 @@ namespace vk::options {
 
 namespace {
 
-constexpr MenuLayout kFormatLayout{9, 15, 70, 24, screen::FrameStyle::DoubleVertical, 13, 16, 69};
+constexpr screen::LetterMenuLayout kFormatLayout{9, 15, 70, 24, screen::FrameStyle::DoubleVertical, 13, 16, 69};
 
 std::string crossTableSortState(int sort) { return sort == 1 ? "[ALPHA]" : sort == 2 ? "[STANDINGS]" : "[PAIR NUM]"; }
 
-std::vector<std::string> formatEntries(const Options& o) {
-  return {"C - Change colors",
-          "F - Formfeed (hotkey is Shift-F1)",
-          "L - Lines in crosstables  " + onOffState(o.crossTableLines),
-          "S - Spacing for tables  " + onOffState(o.extraSpacing),
-          "N - Numbering mode for standings  " + std::string(o.pairNumbering ? "[PAIR]" : "[RANK]"),
-          "R - Auto-resort for latecomers/revised ratings  " + onOffState(o.autoResort),
-          "P - Page eject for printout of listings  " + onOffState(o.pageEject),
-          "X - Crosstable sort method  " + crossTableSortState(o.crossTableSort)};
+std::vector<screen::LetterEntry> formatEntries(const Options& o) {
+  return {{'C', "Change colors"},
+          {'F', "Formfeed (hotkey is Shift-F1)"},
+          {'L', "Lines in crosstables  " + onOffState(o.crossTableLines)},
+          {'S', "Spacing for tables  " + onOffState(o.extraSpacing)},
+          {'N', "Numbering mode for standings  " + std::string(o.pairNumbering ? "[PAIR]" : "[RANK]")},
+          {'R', "Auto-resort for latecomers/revised ratings  " + onOffState(o.autoResort)},
+          {'P', "Page eject for printout of listings  " + onOffState(o.pageEject)},
+          {'X', "Crosstable sort method  " + crossTableSortState(o.crossTableSort)}};
 }
 
 void askLinesPerPage(Session& s) {
@@ -42,7 +42,7 @@ void askLinesPerPage(Session& s) {
 
 bool formatOptionsMenu(Session& s) {
   Options& o = s.opt();
-  switch (runOptionsMenu(s, kFormatLayout, formatEntries(o), "CFLNPRSX")) {
+  switch (screen::runLetterMenu(s.con(), kFormatLayout, formatEntries(o))) {
     case key::Esc: s.messageLine = "Cancelled."; break;
     case 'C': colourSettingsScreen(s); return true;
     case 'F': output::formFeed(s); break;

@@ -1,29 +1,15 @@
 #pragma once
-// The pieces the options menus share: the menu frame and its one-key read,
-// the on/off switch dialog, and the dialogs each submenu dispatches to.
+// The pieces the options menus share: the on/off switch dialog, and the
+// dialogs each submenu dispatches to.
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "screen/dialogs.h"
+#include "screen/letter_menu.h"
 #include "session/session.h"
 
 namespace vk::options {
-
-struct MenuLayout {
-  int left, top, right, bottom;
-  screen::FrameStyle style;
-  int entryColumn, entryRow, entryRight;
-};
-
-// The first character in the highlighted role, the rest in the current one,
-// then a line end.
-void writeMenuLine(screen::Console& con, std::string_view text);
-
-// Frame, entries, the "Pick one." hint; returns the key (key::Esc for ESC) once
-// it is one of `keys`, with the hint row cleared and fullScreen current.
-char runOptionsMenu(Session& s, const MenuLayout& layout, const std::vector<std::string>& entries,
-                    std::string_view keys);
 
 // "[ON]" or "[OFF]".
 std::string onOffState(bool on);

@@ -1,4 +1,3 @@
-#include "exchange/exchange_entries.h"
 #include "options/option_menus.h"
 #include "options/options_entries.h"
 #include "options/profile_dialogs.h"
@@ -8,7 +7,7 @@ namespace vk::options {
 
 namespace {
 
-constexpr MenuLayout kOtherOptionsLayout{11, 16, 68, 24, screen::FrameStyle::Double, 20, 18, 67};
+constexpr screen::LetterMenuLayout kOtherOptionsLayout{11, 16, 68, 24, screen::FrameStyle::Double, 20, 18, 67};
 
 // True when the profile changed the colours.
 bool retrieveOptionsProfile(Session& s) {
@@ -19,13 +18,19 @@ bool retrieveOptionsProfile(Session& s) {
 
 }  // namespace
 
-OptionsOutcome optionsMenu(Session& s) {
+OptionsOutcome optionsMenu(Session& s, const AddedEntry& exports) {
   s.messageLine = kBlankMessage;
-  char choice =
-      runOptionsMenu(s, kOtherOptionsLayout,
-                     {"F - Format options", "P - Pairing options", "R - Report options", "O - Retrieve options profile",
-                      "S - Save current options profile", "E - Export (report file, web pages)"},
-                     "FOPRSE");
+  char choice = screen::runLetterMenu(s.con(), kOtherOptionsLayout,
+                                      {{'F', "Format options"},
+                                       {'P', "Pairing options"},
+                                       {'R', "Report options"},
+                                       {'O', "Retrieve options profile"},
+                                       {'S', "Save current options profile"},
+                                       exports.line});
+  if (choice == exports.line.letter) {
+    exports.run(s);
+    return {};
+  }
   switch (choice) {
     case key::Esc: s.messageLine = "Cancelled"; break;
     case 'F': return {formatOptionsMenu(s)};
@@ -33,7 +38,6 @@ OptionsOutcome optionsMenu(Session& s) {
     case 'R': reportOptionsMenu(s); break;
     case 'O': return {retrieveOptionsProfile(s)};
     case 'S': writeOptionsProfile(s); break;
-    case 'E': exchange::exportMenu(s); break;
     default: break;
   }
   return {};

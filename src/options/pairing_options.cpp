@@ -6,7 +6,7 @@ namespace vk::options {
 
 namespace {
 
-constexpr MenuLayout kPairingLayout{9, 19, 70, 24, screen::FrameStyle::DoubleVertical, 13, 20, 69};
+constexpr screen::LetterMenuLayout kPairingLayout{9, 19, 70, 24, screen::FrameStyle::DoubleVertical, 13, 20, 69};
 constexpr std::int16_t kDefaultRatingDifferenceLimit = 100;
 
 // A value of 0 comes only from a profile: byes then score nothing.
@@ -14,18 +14,18 @@ std::string byeValueState(int v) { return v == 1 ? "[HALF]" : v == 2 ? "[FULL]" 
 
 std::string strictnessState(int v) { return v == 2 ? "[STRICT]" : v == 1 ? "[MEDIUM]" : "[RELAXED]"; }
 
-std::vector<std::string> pairingEntries(Session& s) {
+std::vector<screen::LetterEntry> pairingEntries(Session& s) {
   const Options& o = s.opt();
-  return {"B - Default bye value  " + byeValueState(o.defaultByeValue),
-          "L - Ratings difference limit for improved colors  [" + std::to_string(o.ratingDifferenceLimit) + "]",
-          "S - Strictness for giving byes to unrated  " + strictnessState(o.byeStrictness),
-          "T - Team pairings/Regular pairings  " + std::string(s.t().teamPairings ? "[TEAM]" : "[REGULAR]")};
+  return {{'B', "Default bye value  " + byeValueState(o.defaultByeValue)},
+          {'L', "Ratings difference limit for improved colors  [" + std::to_string(o.ratingDifferenceLimit) + "]"},
+          {'S', "Strictness for giving byes to unrated  " + strictnessState(o.byeStrictness)},
+          {'T', "Team pairings/Regular pairings  " + std::string(s.t().teamPairings ? "[TEAM]" : "[REGULAR]")}};
 }
 
 }  // namespace
 
 void pairingOptionsMenu(Session& s) {
-  switch (runOptionsMenu(s, kPairingLayout, pairingEntries(s), "BLST")) {
+  switch (screen::runLetterMenu(s.con(), kPairingLayout, pairingEntries(s))) {
     case key::Esc: s.messageLine = "Cancelled."; break;
     case 'B': toggleDefaultByeValue(s); break;
     case 'L': askRatingDifferenceLimit(s); break;

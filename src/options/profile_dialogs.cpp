@@ -7,6 +7,7 @@
 #include "platform/file_system.h"
 #include "screen/dialogs.h"
 #include "screen/line_editor.h"
+#include "session/write_messages.h"
 
 namespace vk::options {
 
@@ -42,12 +43,9 @@ void writeOptionsProfile(Session& s) {
     return;
   }
   std::string bytes = platform::cp437ToTextFile(files::optionsProfileText(s.opt(), s.t()), s.textFiles);
-  switch (platform::writeFileAtomically(name, bytes)) {
-    case platform::WriteResult::OpenFailed: s.messageLine = "Error opening file."; return;
-    // A short write must not pass for a saved profile; the old file stays.
-    case platform::WriteResult::WriteFailed: s.messageLine = "Error writing to file."; return;
-    case platform::WriteResult::Ok: return;
-  }
+  // A short write must not pass for a saved profile; the old file stays.
+  platform::WriteResult written = platform::writeFileAtomically(name, bytes);
+  if (written != platform::WriteResult::Ok) s.messageLine = writeFailureMessage(written);
 }
 
 bool readOptionsProfile(Session& s, const std::string& name, bool atStartUp) {

@@ -6,7 +6,7 @@ namespace vk::options {
 
 namespace {
 
-constexpr MenuLayout kReportLayout{9, 16, 70, 24, screen::FrameStyle::DoubleVertical, 13, 17, 69};
+constexpr screen::LetterMenuLayout kReportLayout{9, 16, 70, 24, screen::FrameStyle::DoubleVertical, 13, 17, 69};
 const char* const kNoData = "No data to show.";
 
 // Each report needs what it lists: pairings for A, finished rounds for the
@@ -35,11 +35,14 @@ void runReport(Session& s, char key) {
 }  // namespace
 
 void reportOptionsMenu(Session& s) {
-  char choice = runOptionsMenu(s, kReportLayout,
-                               {"A - Alphabetical pairings list", "G - Generate pairing cards",
-                                "H - Headers for printouts", "U - Upset standings (individual)",
-                                "C - Upset standings (cumulative)", "M - Memos/Fees", "P - Performance ratings"},
-                               "ACGHMPU");
+  char choice = screen::runLetterMenu(s.con(), kReportLayout,
+                                      {{'A', "Alphabetical pairings list"},
+                                       {'G', "Generate pairing cards"},
+                                       {'H', "Headers for printouts"},
+                                       {'U', "Upset standings (individual)"},
+                                       {'C', "Upset standings (cumulative)"},
+                                       {'M', "Memos/Fees"},
+                                       {'P', "Performance ratings"}});
   if (choice == key::Esc) {
     s.messageLine = "Cancelled.";
   } else if (!reportHasData(s.t(), choice)) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <new>
 
+#include "exchange/exchange_entries.h"
 #include "file_dialogs/files_entries.h"
 #include "options/options_entries.h"
 #include "output/destination.h"
@@ -48,9 +49,12 @@ void showHelp(Session& s) {
 
 void showStandingsOnScreen(Session& s) { reports::standingsRequest(s, nullptr); }
 
+// The options lie below the exports, so the exports' line comes from here.
+const options::AddedEntry kExportEntry{{'E', "Export (report file, web pages)"}, exchange::exportMenu};
+
 // The saved copy of the menu has the old colours after a change.
 AfterKey otherOptions(Session& s) {
-  return options::optionsMenu(s).coloursChanged ? AfterKey::RedrawMenu : AfterKey::RestoreMenu;
+  return options::optionsMenu(s, kExportEntry).coloursChanged ? AfterKey::RedrawMenu : AfterKey::RestoreMenu;
 }
 
 // The printouts choose their destination first; a cancel ends the request.
@@ -69,10 +73,10 @@ AfterKey askQuit(Session& s);
 const std::array<MainMenuEntry, 16> mainMenu = {{
     {1, "F1", "  : Introduction", command<showHelp>},
     {2, "F2", "  : Register players", command<roster::registerPlayers>},
-    {3, "F3", "  : Save current data", command<files::saveTournament>},
-    {4, "F4", "  : Retrieve data", command<files::retrieveTournament>},
+    {3, "F3", "  : Save current data", command<file_dialogs::saveTournament>},
+    {4, "F4", "  : Retrieve data", command<file_dialogs::retrieveTournament>},
     {5, "F5", "  : Make pairings", command<pairing::makePairings>},
-    {6, "F6", "  : Directory of files", command<files::showDirectory>},
+    {6, "F6", "  : Directory of files", command<file_dialogs::showDirectory>},
     {7, "F7", "  : Show cross table", command<reports::showCrossTable>},
     {8, "F8", "  : Show pairings/Enter results", command<results::showResultsScreen>},
     {9, "F9", "  : Show standings", command<showStandingsOnScreen>},
@@ -117,7 +121,7 @@ AfterKey askQuit(Session& s) {
   if (s.t().dataSaved) return AfterKey::Quit;
   // Nothing is saved on the way out: ask first, as a retrieval does. A save
   // that did not happen keeps the program running, its message shown.
-  return files::offerToSaveFirst(s) == files::SaveCaution::SaveFailed ? AfterKey::RestoreMenu : AfterKey::Quit;
+  return file_dialogs::offerToSaveFirst(s) == file_dialogs::SaveCaution::SaveFailed ? AfterKey::RestoreMenu : AfterKey::Quit;
 }
 
 int entryForKey(int scan) {

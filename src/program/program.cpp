@@ -5,14 +5,14 @@
 #include <cstring>
 #include <exception>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <random>
 #include <string>
 
-#include "exchange/trf_commands.h"
+#include "exchange/export_formats.h"
 #include "file_dialogs/files_entries.h"
 #include "files/rescue.h"
-#include "files/tournament_file.h"
 #include "options/profile_dialogs.h"
 #include "platform/file_system.h"
 #include "platform/printer.h"
@@ -21,9 +21,6 @@
 #include "platform/terminal.h"
 #include "program/main_menu.h"
 #include "session/session.h"
-#include "web/site.h"
-#include "web/site_writer.h"
-#include "web_dialogs/publish_web_pages.h"
 
 namespace vk {
 
@@ -81,16 +78,27 @@ struct Arguments {
   bool haveSeed = false;
   std::uint32_t seed = 0;
   bool cp437 = false;
-  std::string exportTrf[2];  // tournament file, report file
-  std::string importTrf[2];  // report file, tournament file
+  std::map<std::string, exchange::CommandArguments> verbs;  // by verb; a later one replaces an earlier
   char tieBreak = 0;
+
+  // The verb to run: the first one given a first name, in the table's order.
+  const exchange::ExportFormat* command() const {
+    for (const exchange::ExportFormat& f : exchange::exportFormats())
+      if (auto given = verbs.find(f.verb); given != verbs.end() && !given->second.from.empty()) return &f;
+    return nullptr;
+  }
+  exchange::CommandArguments commandArguments() const {
+    exchange::CommandArguments given = verbs.at(command()->verb);
+    given.tieBreak = tieBreak;
+    return given;
+  }
 };
 
-// The two names after a report-file option; false when they are missing.
-bool takeTwoNames(int argc, char** argv, int& i, std::string (&names)[2]) {
+// The two names after an export verb; false when they are missing.
+bool takeTwoNames(int argc, char** argv, int& i, exchange::CommandArguments& names) {
   if (i + 2 >= argc) return false;
-  names[0] = argv[++i];
-  names[1] = argv[++i];
+  names.from = argv[++i];
+  names.to = argv[++i];
   return true;
 }
 
@@ -125,9 +133,9 @@ int parseArguments(int argc, char** argv, Arguments& a) {
       a.seed = std::uint32_t(v);
       continue;
     }
-    if (arg == "--export-trf" || arg == "--import-trf") {
-      if (takeTwoNames(argc, argv, i, arg == "--export-trf" ? a.exportTrf : a.importTrf)) continue;
-      std::fprintf(stderr, "veskarot: %s needs two file names\n", arg.c_str());
+    if (const exchange::ExportFormat* f = exchange::findVerb(arg); f && !f->wholeCommandLine) {
+      if (takeTwoNames(argc, argv, i, a.verbs[f->verb])) continue;
+      std::fprintf(stderr, "veskarot: %s %s\n", f->verb, f->namesMissing);
       return 2;
     }
     if (arg == "--tie-break" && i + 1 < argc) {
@@ -146,7 +154,7 @@ int parseArguments(int argc, char** argv, Arguments& a) {
     else std::fprintf(stderr, "veskarot: unknown option %s (try --help)\n", arg.c_str());
     return 2;
   }
-  if (a.tieBreak != 0 && a.exportTrf[0].empty()) {
+  if (a.tieBreak != 0 && !(a.command() && a.command()->takesTieBreak)) {
     std::fprintf(stderr, "veskarot: --tie-break needs --export-trf\n");
     return 2;
   }
@@ -171,7 +179,7 @@ int runSession(Session& s, const Arguments& a) {
       return 0;
     }
     options::readStartupProfile(s);
-    files::announceRescueFile(s);
+    file_dialogs::announceRescueFile(s);
     runMainMenu(s);
   } catch (const platform::EndOfKeys&) {
     // The program asked for a key the script does not have.
@@ -191,38 +199,22 @@ int runSession(Session& s, const Arguments& a) {
   return 0;
 }
 
-// --publish: the web pages of a tournament file, without a terminal. The
-// standings follow the score, then the rating, as no tie-break was chosen.
-int publishFromCommandLine(const std::string& tournamentFile, const std::string& folder) {
-  auto t = std::make_unique<Tournament>();
-  if (files::loadTournamentFile(tournamentFile, *t) != files::LoadOutcome::Ok) {
-    std::fprintf(stderr, "veskarot: cannot read the tournament file %s\n", tournamentFile.c_str());
-    return 1;
-  }
-  web::SiteSettings settings;
-  settings.writtenOn = web::writingDate();
-  web::WriteResult written = web::writeSite(folder, web::buildSite(*t, settings));
-  if (written.outcome != web::WriteOutcome::Ok) {
-    const char* what = written.outcome == web::WriteOutcome::FolderFailed ? "cannot create the folder" : "cannot write";
-    std::fprintf(stderr, "veskarot: %s %s\n", what, written.file.c_str());
-    return 1;
-  }
-  std::fprintf(stderr, "veskarot: web pages written to %s\n", folder.c_str());
-  return 0;
-}
-
-// --export-trf and --import-trf run without a terminal and say one line.
+// The export verbs run without a terminal and say one line.
 int finishCommand(const exchange::CommandOutcome& o) {
   std::fprintf(stderr, "veskarot: %s\n", o.message.c_str());
   return o.exitCode;
 }
 
-int runExportTrf(const Arguments& a) {
-  return finishCommand(exchange::exportTrfCommand(a.exportTrf[0], a.exportTrf[1], a.tieBreak ? a.tieBreak : 'N'));
-}
-
-int runImportTrf(const Arguments& a) {
-  return finishCommand(exchange::importTrfCommand(a.importTrf[0], a.importTrf[1]));
+// A verb that is the whole command line, as `--publish TOURNAMENT.reg FOLDER`;
+// -1 when the command line is another.
+int runWholeCommandLine(int argc, char** argv) {
+  const exchange::ExportFormat* f = argc >= 2 ? exchange::findVerb(argv[1]) : nullptr;
+  if (!f || !f->wholeCommandLine) return -1;
+  if (argc != 4) {
+    std::fprintf(stderr, "veskarot: %s %s\n", f->verb, f->namesMissing);
+    return 2;
+  }
+  return finishCommand(f->command({argv[2], argv[3]}));
 }
 
 std::uint32_t seedFor(const Arguments& a) { return a.haveSeed ? a.seed : std::random_device{}(); }
@@ -230,17 +222,10 @@ std::uint32_t seedFor(const Arguments& a) { return a.haveSeed ? a.seed : std::ra
 }  // namespace
 
 int runProgram(int argc, char** argv) {
-  if (argc >= 2 && std::strcmp(argv[1], "--publish") == 0) {
-    if (argc != 4) {
-      std::fprintf(stderr, "veskarot: --publish needs TOURNAMENT.reg FOLDER\n");
-      return 2;
-    }
-    return publishFromCommandLine(argv[2], argv[3]);
-  }
+  if (int rc = runWholeCommandLine(argc, argv); rc >= 0) return rc;
   Arguments a;
   if (int rc = parseArguments(argc, argv, a); rc >= 0) return rc;
-  if (!a.exportTrf[0].empty()) return runExportTrf(a);
-  if (!a.importTrf[0].empty()) return runImportTrf(a);
+  if (a.command()) return finishCommand(a.command()->command(a.commandArguments()));
   platform::installTerminationHandlers();
   std::unique_ptr<platform::Printer> printerOwner = platform::systemPrinter();
   platform::Printer& printer = *printerOwner;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "screen/dialogs.h"
+#include "screen/letter_menu.h"
 
 namespace vk::reports {
 
@@ -20,29 +21,20 @@ constexpr std::string_view kMenuLines[] = {
     "O - Opposition cumulative scores",
 };
 
-void drawTieBreakMenu(screen::Console& con) {
-  con.setRegion(screen::regions::fullScreen);
-  con.selectColourRole(screen::normal);
-  screen::drawFrame(con, 11, 13, 68, 24, screen::FrameStyle::Double);
-  {
-    screen::RegionScope inFrame(con, screen::Region{12, 14, 67, 23});
-    con.clearScreen();
-  }
-  int row = 15;
-  for (std::string_view line : kMenuLines) {
-    con.gotoXY(20, row++);
-    con.write(line.substr(0, 1), screen::highlighted);
-    con.write(line.substr(1));
-  }
-  screen::showPrompt(con, screen::centreText("Pick a tie break method. [N]"), screen::highlighted);
+// The hint stays until the caller puts its own notice there.
+constexpr screen::LetterMenuLayout kTieBreakMenu{
+    11, 13, 68, 24, screen::FrameStyle::Double, 20, 15, 67, "Pick a tie break method. [N]", 'N', true};
+
+std::vector<screen::LetterEntry> tieBreakEntries() {
+  std::vector<screen::LetterEntry> entries;
+  for (std::string_view line : kMenuLines) entries.push_back({line.front(), std::string(line.substr(4))});
+  return entries;
 }
 
 }  // namespace
 
 bool chooseTieBreakMethod(Session& s) {
-  screen::Console& con = s.con();
-  drawTieBreakMenu(con);
-  char choice = screen::readMenuKey(con, "ACHMNOPS", 'N', true);
+  char choice = screen::runLetterMenu(s.con(), kTieBreakMenu, tieBreakEntries());
   s.reports.tieBreaksShown = choice != 'N';
   if (choice == key::Esc) return true;
   s.reports.tieBreakMethod = choice;

@@ -3,6 +3,7 @@
 #include "platform/file_system.h"
 #include "roster/club_list.h"
 #include "screen/line_editor.h"
+#include "session/write_messages.h"
 
 namespace vk::roster {
 
@@ -63,11 +64,8 @@ bool readClubFile(Session& s, const std::string& name) {
 
 void writeClubFile(Session& s) {
   const std::string bytes = platform::cp437ToTextFile(files::formatClubFile(s.clubList), s.textFiles);
-  switch (platform::writeFileAtomically(s.clubFileName, bytes)) {
-    case platform::WriteResult::OpenFailed: s.messageLine = "Error opening file."; break;
-    case platform::WriteResult::WriteFailed: s.messageLine = "Error writing to file."; break;
-    case platform::WriteResult::Ok: break;
-  }
+  platform::WriteResult written = platform::writeFileAtomically(s.clubFileName, bytes);
+  if (written != platform::WriteResult::Ok) s.messageLine = writeFailureMessage(written);
 }
 
 ClubFileChoice askClubFileName(Session& s) {

@@ -43,7 +43,6 @@ class Console {
   platform::VideoBuffer& video() { return video_; }
   const platform::VideoBuffer& video() const { return video_; }
   const ColourSettings& colours() const { return *colours_; }
-  void useColours(const ColourSettings& colours) { colours_ = &colours; }
 
   // Regions and cursor.
   void setRegion(const Region& r);
@@ -79,7 +78,6 @@ class Console {
   void present();
   void delay(int ms);
   void setHeadless(bool h) { headless_ = h; }
-  bool headless() const { return headless_; }
 
   // Screen rows 2..25, as the main menu keeps them.
   using SavedRows = std::array<platform::Cell, platform::kScreenColumns*(platform::kScreenRows - 1)>;

@@ -69,10 +69,6 @@ void drawFrame(Console& con, int left, int top, int right, int bottom, FrameStyl
   drawFrameWith(con, left, top, right, bottom, frameChars(style));
 }
 
-void drawPlainFrame(Console& con, int left, int top, int right, int bottom, char ch) {
-  drawFrameWith(con, left, top, right, bottom, {ch, ch, ch, ch, ch, ch, ch, ch});
-}
-
 void drawPromptBox(Console& con) { drawFrame(con, 8, 22, 72, 24, FrameStyle::Double); }
 void drawPanelFrame(Console& con) { drawFrame(con, 6, 2, 72, 22, FrameStyle::Double); }
 

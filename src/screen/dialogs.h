@@ -20,8 +20,6 @@ std::string padLeft(std::string_view text, std::size_t width, char fill = ' ');
 using vk::upperCase;
 
 void drawFrame(Console& con, int left, int top, int right, int bottom, FrameStyle style);
-// A frame with every side and corner in the one character `ch`.
-void drawPlainFrame(Console& con, int left, int top, int right, int bottom, char ch);
 void drawPromptBox(Console& con);
 void drawPanelFrame(Console& con);
 

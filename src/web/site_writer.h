@@ -22,6 +22,6 @@ struct WriteResult {
 };
 // Creates the folder when it is missing and writes every page; each page
 // goes in place only when it is complete.
-WriteResult writeSite(const std::string& folder, const std::vector<Page>& pages);
+[[nodiscard]] WriteResult writeSite(const std::string& folder, const std::vector<Page>& pages);
 
 }  // namespace vk::web

@@ -7,35 +7,37 @@
 #include "screen/line_editor.h"
 #include "web/site_writer.h"
 
-namespace vk::web {
+namespace vk::web_dialogs {
 
 namespace {
 
 // The folder, or "" when the director cancels.
 std::string askFolder(Session& s) {
-  return screen::askNameInPromptBox(s.con(), " Enter folder for the web pages : ", proposedFolder(s.t()));
+  return screen::askNameInPromptBox(s.con(), " Enter folder for the web pages : ", web::proposedFolder(s.t()));
 }
 
 // Pages already there, ours or another's, are only replaced when the
 // director says so.
-bool mayOverwrite(Session& s, const std::string& folder, const std::vector<Page>& pages) {
+bool mayOverwrite(Session& s, const std::string& folder, const std::vector<web::Page>& pages) {
   bool occupied = false;
-  for (const Page& page : pages) occupied = occupied || platform::fileExists(folder + "/" + page.fileName);
+  for (const web::Page& page : pages) occupied = occupied || platform::fileExists(folder + "/" + page.fileName);
   if (!occupied) return true;
-  std::string what = holdsOurPages(folder) ? "Overwrite the web pages in " : "Overwrite the files in ";
+  std::string what = web::holdsOurPages(folder) ? "Overwrite the web pages in " : "Overwrite the files in ";
   return screen::askOverwriteQuestion(s.con(), what + folder + " (y/n)?");
 }
 
-}  // namespace
-
-SiteSettings siteSettings(Session& s, const std::string& writtenOn) {
-  SiteSettings settings;
+// What the pages follow from the session: the tie-break method chosen
+// last, the cross-table option, the players per team; dated `writtenOn`.
+web::SiteSettings siteSettings(Session& s, const std::string& writtenOn) {
+  web::SiteSettings settings;
   settings.tieBreakMethod = s.reports.tieBreakMethod;
   settings.crossTableSort = s.opt().crossTableSort;
   settings.playersPerTeam = s.reports.playersPerTeam;
   settings.writtenOn = writtenOn;
   return settings;
 }
+
+}  // namespace
 
 std::string writingDate() {
   std::time_t now = std::time(nullptr);
@@ -56,19 +58,19 @@ Published publishWebPages(Session& s) {
     s.messageLine = "Web pages cancelled.";
     return Published::Cancelled;
   }
-  std::vector<Page> pages = buildSite(s.t(), siteSettings(s, writingDate()));
+  std::vector<web::Page> pages = web::buildSite(s.t(), siteSettings(s, writingDate()));
   if (!mayOverwrite(s, folder, pages)) {
     s.messageLine = "Web pages cancelled.";
     return Published::Cancelled;
   }
-  WriteResult written = writeSite(folder, pages);
+  web::WriteResult written = web::writeSite(folder, pages);
   switch (written.outcome) {
-    case WriteOutcome::FolderFailed: s.messageLine = "Error creating folder."; return Published::Failed;
-    case WriteOutcome::WriteFailed: s.messageLine = "Error writing to file."; return Published::Failed;
-    case WriteOutcome::Ok: break;
+    case web::WriteOutcome::FolderFailed: s.messageLine = "Error creating folder."; return Published::Failed;
+    case web::WriteOutcome::WriteFailed: s.messageLine = "Error writing to file."; return Published::Failed;
+    case web::WriteOutcome::Ok: break;
   }
   s.messageLine = "Web pages written.";
   return Published::Written;
 }
 
-}  // namespace vk::web
+}  // namespace vk::web_dialogs

@@ -3,22 +3,17 @@
 #include <string>
 
 #include "session/session.h"
-#include "web/site.h"
 
-namespace vk::web {
+namespace vk::web_dialogs {
 
 enum class Published { Written, Cancelled, Failed, NothingToPublish };
 
 // Asks for the folder (proposed: the tournament's name beside its file),
 // asks before pages already there are overwritten, writes the site and says
 // so on the message line.
-Published publishWebPages(Session& s);
-
-// What the pages follow from the session: the tie-break method chosen
-// last, the cross-table option, the players per team; dated `writtenOn`.
-SiteSettings siteSettings(Session& s, const std::string& writtenOn);
+[[nodiscard]] Published publishWebPages(Session& s);
 
 // The local date and time of writing, "2024-05-01 18:30".
 std::string writingDate();
 
-}  // namespace vk::web
+}  // namespace vk::web_dialogs

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "exchange/exchange_entries.h"
+#include "exchange/export_formats.h"
 #include "exchange/trf_commands.h"
 #include "files/file_names.h"
 #include "files/tournament_file.h"
@@ -48,6 +49,11 @@ TEST(ReportFileDialog, CancelledOrRefused) {
     EXPECT_EQ(ts.s().messageLine, "Export cancelled.") << keys;
     EXPECT_FALSE(std::filesystem::exists("SPRING.trf")) << keys;
   }
+  TestSession unwritable("Tno/such/dir/x.trf<Enter><Enter*6><Enter>");
+  smallEvent(unwritable.t());
+  exchange::exportMenu(unwritable.s());
+  EXPECT_EQ(unwritable.s().messageLine, "Error opening file.");
+  EXPECT_EQ(unwritable.keysLeft(), 0u);
   TestSession blitz("T");
   smallEvent(blitz.t());
   blitz.t().doubleBlitz = true;
@@ -56,6 +62,22 @@ TEST(ReportFileDialog, CancelledOrRefused) {
   TestSession esc("<Esc>");
   exchange::exportMenu(esc.s());
   EXPECT_EQ(esc.s().messageLine, "Cancelled");
+}
+
+// The menu is the table's rows that have a letter, in order; other letters
+// are not taken.
+TEST(ExportMenu, ShowsTheFormatsOfTheTable) {
+  TestSession ts("XI<Esc>");
+  exchange::exportMenu(ts.s());
+  EXPECT_EQ(ts.keysLeft(), 0u);
+  EXPECT_EQ(ts.s().messageLine, "Cancelled");
+  int row = 20;
+  for (const exchange::ExportFormat& f : exchange::exportFormats()) {
+    if (f.letter == 0) continue;
+    EXPECT_EQ(ts.row(row++).find(std::string("  ") + f.letter + " - " + f.name + "  "), 12u) << f.name;
+  }
+  EXPECT_EQ(row, 22) << "the report file and the web pages";
+  EXPECT_EQ(ts.row(22).find(std::string(60, ' ')), 11u) << "nothing more in the frame";
 }
 
 // As the roster's withdrawal leaves a player: no game in the rounds to come.

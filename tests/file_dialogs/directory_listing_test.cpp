@@ -46,7 +46,7 @@ TEST(DirectoryListing, MaskWithoutPointListsItsPrefix) {
   for (const char* f : {"abc.reg", "abd", "xyz.reg"}) writeFile(f, "x");
   std::filesystem::create_directory("absub");
   TestSession ts("ab<Enter>x");
-  files::showDirectory(ts.s());
+  file_dialogs::showDirectory(ts.s());
   EXPECT_EQ(listedNames(ts), (std::set<std::string>{"abc.reg", "abd", "absub"}));
   EXPECT_EQ(ts.keysLeft(), 0u) << "the listing waits for one key";
   EXPECT_EQ(ts.s().messageLine, kBlankMessage);
@@ -56,7 +56,7 @@ TEST(DirectoryListing, EmptyMaskListsEverythingUpTo32) {
   InFreshDirectory dir("dir-many");
   for (int i = 0; i < 40; ++i) writeFile("f" + std::to_string(i) + ".reg", "x");
   TestSession ts("<Enter><snap>");
-  EXPECT_ANY_THROW(files::showDirectory(ts.s()));  // waiting for its key
+  EXPECT_ANY_THROW(file_dialogs::showDirectory(ts.s()));  // waiting for its key
   EXPECT_EQ(listedNames(ts).size(), 32u);
   EXPECT_EQ(ts.con().rowText(23).substr(8, 50), "         Press any key to return to the main menu.");
 }
@@ -67,12 +67,12 @@ TEST(DirectoryListing, MaskNamingADirectoryListsIt) {
   writeFile("sub/inner.reg", "x");
   for (const char* mask : {"sub", "sub/", "sub\\"}) {
     TestSession ts(std::string(mask) + "<Enter>x");
-    files::showDirectory(ts.s());
+    file_dialogs::showDirectory(ts.s());
     EXPECT_EQ(listedNames(ts), (std::set<std::string>{".", "..", "inner.reg"})) << mask;
   }
   // Typed as on DOS, the backslash separates the directory from the pattern.
   TestSession ts("sub\\*.reg<Enter>x");
-  files::showDirectory(ts.s());
+  file_dialogs::showDirectory(ts.s());
   EXPECT_EQ(listedNames(ts), (std::set<std::string>{"inner.reg"}));
 }
 
@@ -80,7 +80,7 @@ TEST(DirectoryListing, FromTheRetrievePromptItDoesNotWait) {
   InFreshDirectory dir("dir-retrieve");
   writeFile("only.reg", files::encodeTournament(*emptyTournament()));
   TestSession ts("<F6>*.reg<Enter>only.reg<Enter>");
-  files::retrieveTournament(ts.s());
+  file_dialogs::retrieveTournament(ts.s());
   EXPECT_EQ(ts.s().messageLine, "0 players through 0 round(s) read in.");
   EXPECT_EQ(listedNames(ts), (std::set<std::string>{"only.reg"}));
 }
@@ -89,7 +89,7 @@ TEST(DirectoryListing, EscapeListsNothing) {
   InFreshDirectory dir("dir-esc");
   writeFile("a.reg", "x");
   TestSession ts("<Esc>");
-  files::showDirectory(ts.s());
+  file_dialogs::showDirectory(ts.s());
   EXPECT_TRUE(listedNames(ts).empty());
 }
 

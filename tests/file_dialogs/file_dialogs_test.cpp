@@ -20,8 +20,8 @@
 namespace vk::testing {
 namespace {
 
-using files::retrieveTournament;
-using files::saveTournament;
+using file_dialogs::retrieveTournament;
+using file_dialogs::saveTournament;
 
 void nameTournament(Tournament& t, const std::string& name) { files::splitFileName(t, name); }
 

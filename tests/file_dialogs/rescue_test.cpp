@@ -33,10 +33,10 @@ TEST(Rescue, NeverWritesOverAnExistingFile) {
   EXPECT_EQ(readFile("rescue2.reg"), files::encodeTournament(ts.t()));
 
   TestSession next;
-  files::announceRescueFile(next.s());
+  file_dialogs::announceRescueFile(next.s());
   EXPECT_EQ(next.s().messageLine, "Unsaved data of the last run were saved to rescue2.reg.");
   TestSession later;
-  files::announceRescueFile(later.s());
+  file_dialogs::announceRescueFile(later.s());
   EXPECT_EQ(later.s().messageLine, kBlankMessage) << "said once";
 }
 

@@ -26,7 +26,7 @@ TEST(RetrieveReportFile, ReadsASampleAfterTheCaution) {
   TestSession ts("nevent.trf<Enter>");
   addPlayer(ts.t(), "Unsaved", 1000);
   ts.t().dataSaved = false;
-  files::retrieveTournament(ts.s());
+  file_dialogs::retrieveTournament(ts.s());
   EXPECT_EQ(ts.s().messageLine, "24 players through 7 round(s) read in.");
   EXPECT_EQ(ts.t().playerCount, 24);
   EXPECT_EQ(ts.t().at(1).name, "Test0001 Player0001");
@@ -35,17 +35,29 @@ TEST(RetrieveReportFile, ReadsASampleAfterTheCaution) {
   EXPECT_EQ(ts.keysLeft(), 0u);
 }
 
-TEST(RetrieveReportFile, ADamagedFileChangesNothing) {
-  InFreshDirectory dir("retrieve-bad-trf");
-  std::string bytes = sample("gen24.trf");
-  bytes.replace(bytes.find("13 w 1"), 6, "99 w 1");
-  writeFile("bad.trf", bytes);
-  TestSession ts("nbad.trf<Enter>");
-  fillMidRound(ts.t());
-  std::string before = files::encodeTournament(ts.t());
-  files::retrieveTournament(ts.s());
-  EXPECT_EQ(ts.s().messageLine, "Line 2: round 1: opponent 99 does not exist.");
-  EXPECT_EQ(files::encodeTournament(ts.t()), before);
+// A refusal says why, and the tournament in memory stays as it was: a
+// damaged player line, or a report without a single player.
+TEST(RetrieveReportFile, ARefusedFileChangesNothing) {
+  std::string damaged = sample("gen24.trf");
+  damaged.replace(damaged.find("13 w 1"), 6, "99 w 1");
+  const struct {
+    std::string bytes;
+    const char* message;
+  } cases[] = {
+      {damaged, "Line 2: round 1: opponent 99 does not exist."},
+      {"012 Empty event\n", "refused.trf holds no player line."},
+      {"012 Empty event\r\n022 Oslo\r\n", "refused.trf holds no player line."},
+  };
+  for (const auto& c : cases) {
+    InFreshDirectory dir("retrieve-refused-trf");
+    writeFile("refused.trf", c.bytes);
+    TestSession ts("nrefused.trf<Enter>");
+    fillMidRound(ts.t());
+    std::string before = files::encodeTournament(ts.t());
+    file_dialogs::retrieveTournament(ts.s());
+    EXPECT_EQ(ts.s().messageLine, c.message);
+    EXPECT_TRUE(files::encodeTournament(ts.t()) == before) << c.message << ": the tournament in memory changed";
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "options/options_entries.h"
+#include "stand_in_exports.h"
 #include "screen/dialogs.h"
 #include "testkit/test_session.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 using testing::TestSession;
 
-void runOptions(TestSession& ts) { optionsMenu(ts.s()); }
+void runOptions(TestSession& ts) { optionsMenu(ts.s(), vk::options::kStandInExports); }
 
 // Screen text by column, in code page 437, so frames count one cell each.
 std::string cells(TestSession& ts, int row, int column, int width) {

@@ -1,67 +1,57 @@
 // --export-trf and --import-trf: no terminal, an exit status and one line on
 // standard error.
-#include <sys/wait.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 
 #include "testkit/scratch.h"
 
 namespace vk::testing {
 namespace {
 
-std::string contents(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream all;
-  all << in.rdbuf();
-  return all.str();
-}
-
-struct Command {
-  int exitCode;
-  std::string err;
-};
-
-Command run(const ScratchDirectory& dir, const std::string& args) {
-  std::string cmd =
-      "cd " + shellQuoted(dir.path()) + " && " + shellQuoted(VESKAROT_BINARY) + " " + args + " 2>err.txt </dev/null";
-  int rc = std::system(cmd.c_str());
-  return {WEXITSTATUS(rc), contents(dir.file("err.txt"))};
-}
+CommandRun run(const ScratchDirectory& dir, const std::string& args) { return runCommandLine(args, dir.path()); }
 
 TEST(TrfCommands, ImportThenExportFromTheCommandLine) {
   ScratchDirectory dir("trf-cli");
   std::string sample = std::string(VESKAROT_TEST_DATA) + "/files/trf/gen61.trf";
-  Command in = run(dir, "--import-trf " + shellQuoted(sample) + " G61.reg");
+  CommandRun in = run(dir, "--import-trf " + shellQuoted(sample) + " G61.reg");
   EXPECT_EQ(in.exitCode, 0);
   EXPECT_EQ(in.err, "veskarot: 61 players through 7 round(s) read in.\n");
   std::ofstream(dir.file("G61.trd")) << "city = Bergen\nrounds planned = 9\n";
 
-  Command out = run(dir, "--export-trf G61.reg - --tie-break s >out.trf");
+  CommandRun out = run(dir, "--export-trf G61.reg - --tie-break s >out.trf");
   EXPECT_EQ(out.exitCode, 0);
   EXPECT_EQ(out.err, "veskarot: report file written.\n");
-  std::string report = contents(dir.file("out.trf"));
+  std::string report = readWholeFile(dir.file("out.trf"));
   EXPECT_EQ(report.substr(0, 40), "012 AutoTest Tournament 61\r\n022 Bergen\r\n");
   EXPECT_NE(report.find("\r\nXXR 9\r\n"), std::string::npos);
   EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 7 + 61);
 
   EXPECT_EQ(run(dir, "--export-trf G61.reg G61.trf").exitCode, 0);
-  EXPECT_EQ(contents(dir.file("G61.trf")).size(), report.size()) << "the same lines, places by rating";
+  EXPECT_EQ(readWholeFile(dir.file("G61.trf")).size(), report.size()) << "the same lines, places by rating";
 }
 
 TEST(TrfCommands, RefusalsExitWithOneLine) {
   ScratchDirectory dir("trf-cli-bad");
   std::ofstream(dir.file("bad.trf")) << "012 X\n001    1      A\n001    1      B\n";
-  Command bad = run(dir, "--import-trf bad.trf out.reg");
+  CommandRun bad = run(dir, "--import-trf bad.trf out.reg");
   EXPECT_EQ(bad.exitCode, 1);
   EXPECT_EQ(bad.err, "veskarot: bad.trf: Line 3: starting rank 1 twice.\n");
-  Command missing = run(dir, "--export-trf none.reg x.trf");
+  CommandRun missing = run(dir, "--export-trf none.reg x.trf");
   EXPECT_EQ(missing.exitCode, 1);
   EXPECT_EQ(missing.err, "veskarot: cannot read none.reg.\n");
+  std::ofstream(dir.file("empty.trf")) << "012 Empty event\n";
+  CommandRun empty = run(dir, "--import-trf empty.trf out.reg");
+  EXPECT_EQ(empty.exitCode, 1);
+  EXPECT_EQ(empty.err, "veskarot: empty.trf holds no player line.\n");
+  EXPECT_FALSE(std::ifstream(dir.file("out.reg")).good()) << "nothing saved";
+  std::string sample = std::string(VESKAROT_TEST_DATA) + "/files/trf/gen24.trf";
+  CommandRun unwritable = run(dir, "--import-trf " + shellQuoted(sample) + " no/such/dir/out.reg");
+  EXPECT_EQ(unwritable.exitCode, 1);
+  EXPECT_EQ(unwritable.err, "veskarot: cannot create no/such/dir/out.reg.\n");
   EXPECT_EQ(run(dir, "--export-trf a.reg x.trf --tie-break Q").exitCode, 2);
   EXPECT_EQ(run(dir, "--import-trf only-one").exitCode, 2);
 }

@@ -1,20 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "platform/script_keys.h"
-#include "screen/console.h"
+#include "keyed_console.h"
 #include "screen/dialogs.h"
 
 namespace vk::screen {
 namespace {
-
-struct Keys {
-  platform::ScriptKeySource keys;
-  platform::NullDisplay display;
-  ColourSettings colours = resetColourSettings(colourPalette());
-  Console con;
-  explicit Keys(std::string_view script)
-      : keys(platform::ScriptKeySource::fromText(script)), con(keys, display, colours) {}
-};
 
 TEST(AskYesNo, OnlyYAndNCount) {
   struct Case {

@@ -106,9 +106,6 @@ TEST_F(ConsoleFixture, FramesUseTheStyleCharacters) {
   drawFrame(con, 10, 1, 11, 2, FrameStyle::Single);  // no horizontals, no side rows
   EXPECT_EQ(text(10, 1, 2), "\xDA\xBF");
   EXPECT_EQ(text(10, 2, 2), "\xC0\xD9");
-  drawPlainFrame(con, 20, 1, 22, 3, 'A');
-  EXPECT_EQ(text(20, 1, 3), "AAA");
-  EXPECT_EQ(text(20, 2, 3), "A A");
   drawFrame(con, 30, 1, 32, 3, FrameStyle::HalfBlock);
   EXPECT_EQ(text(30, 1, 3), "\xDC\xDC\xDC");
   EXPECT_EQ(text(30, 2, 3), "\xDD \xDE");

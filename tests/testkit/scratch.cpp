@@ -125,12 +125,23 @@ RunResult runProgram(const std::string& keys, const std::string& workDir, const 
                     " " + env + " " + shellQuoted(VESKAROT_BINARY) + " --keys " + shellQuoted(keyFile) +
                     " --screen-out " + shellQuoted(screenFile);
   int status = std::system(cmd.c_str());
-  RunResult r{WIFEXITED(status) ? WEXITSTATUS(status) : -1, {}};
-  std::ifstream in(screenFile);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readWholeFile(screenFile)};
+}
+
+std::string readWholeFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
   std::stringstream all;
   all << in.rdbuf();
-  r.screen = all.str();
-  return r;
+  return all.str();
+}
+
+CommandRun runCommandLine(const std::string& args, const std::string& workDir) {
+  const std::string out = workDir + "/command.out", err = workDir + "/command.err";
+  // The redirections come first, so that one in `args` wins.
+  std::string cmd = "cd " + shellQuoted(workDir) + " && " + shellQuoted(VESKAROT_BINARY) + " >" + shellQuoted(out) +
+                    " 2>" + shellQuoted(err) + " " + args + " </dev/null";
+  int status = std::system(cmd.c_str());
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readWholeFile(out), readWholeFile(err)};
 }
 
 }  // namespace vk::testing

@@ -28,6 +28,17 @@ struct RunResult {
 };
 RunResult runProgram(const std::string& keys, const std::string& workDir, const std::string& env = {});
 
+// What a file holds; "" when there is none.
+std::string readWholeFile(const std::string& path);
+
+// The program binary run with `args` (shell words, which may redirect
+// standard output themselves) in `workDir`, standard input empty.
+struct CommandRun {
+  int exitCode;
+  std::string out, err;
+};
+CommandRun runCommandLine(const std::string& args, const std::string& workDir);
+
 // `text` as one word of a shell command, whatever characters the temporary
 // folder's path brings with it.
 std::string shellQuoted(const std::string& text);

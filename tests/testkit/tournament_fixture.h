@@ -149,13 +149,6 @@ inline void playRound(Tournament& t, const std::vector<Game>& games, const std::
   }
 }
 
-inline std::string readWholeFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream all;
-  all << in.rdbuf();
-  return all.str();
-}
-
 // Runs `dump` into a text file of its own and returns what the file holds
 // once it is closed.
 template <typename Dump>

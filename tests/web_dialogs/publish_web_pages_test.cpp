@@ -13,7 +13,7 @@ TEST(PublishWebPages, ProposedFolderIsCreatedAndFilled) {
   InFreshDirectory here("publish");
   TestSession ts("<Enter>");
   webEvent(ts.t());
-  EXPECT_EQ(web::publishWebPages(ts.s()), web::Published::Written);
+  EXPECT_EQ(web_dialogs::publishWebPages(ts.s()), web_dialogs::Published::Written);
   EXPECT_EQ(ts.s().messageLine, "Web pages written.");
   for (const char* name : {"index.html", "round4.html", "standings.html", "crosstable.html", "teams.html", "style.css"})
     EXPECT_TRUE(platform::fileExists(std::string("CLUB/") + name)) << name;
@@ -23,24 +23,24 @@ TEST(PublishWebPages, ProposedFolderIsCreatedAndFilled) {
 TEST(PublishWebPages, OverwriteQuestionGuardsPagesAlreadyThere) {
   struct Case {
     const char* secondKeys;
-    web::Published outcome;
+    web_dialogs::Published outcome;
     const char* message;
   } cases[] = {
-      {"<Enter>n", web::Published::Cancelled, "Web pages cancelled."},
-      {"<Enter>y", web::Published::Written, "Web pages written."},
-      {"<Esc>", web::Published::Cancelled, "Web pages cancelled."},
+      {"<Enter>n", web_dialogs::Published::Cancelled, "Web pages cancelled."},
+      {"<Enter>y", web_dialogs::Published::Written, "Web pages written."},
+      {"<Esc>", web_dialogs::Published::Cancelled, "Web pages cancelled."},
   };
   for (const Case& c : cases) {
     InFreshDirectory here("publish-again");
     TestSession ts("<Enter>");
     webEvent(ts.t());
-    ASSERT_EQ(web::publishWebPages(ts.s()), web::Published::Written);
+    ASSERT_EQ(web_dialogs::publishWebPages(ts.s()), web_dialogs::Published::Written);
     platform::writeFileAtomically("CLUB/index.html", std::string("<meta name=\"generator\" content=\"Veskarot\">"));
     ts.keys(c.secondKeys);
-    EXPECT_EQ(web::publishWebPages(ts.s()), c.outcome) << c.secondKeys;
+    EXPECT_EQ(web_dialogs::publishWebPages(ts.s()), c.outcome) << c.secondKeys;
     EXPECT_EQ(ts.s().messageLine, c.message) << c.secondKeys;
     bool replaced = platform::readWholeFile("CLUB/index.html")->size() > 100;
-    EXPECT_EQ(replaced, c.outcome == web::Published::Written) << c.secondKeys;
+    EXPECT_EQ(replaced, c.outcome == web_dialogs::Published::Written) << c.secondKeys;
   }
 }
 
@@ -49,16 +49,16 @@ TEST(PublishWebPages, TypedFolderAndItsFailure) {
   platform::writeFileAtomically("taken", "a plain file where the folder should go");
   TestSession ts("site<Enter>");
   webEvent(ts.t());
-  EXPECT_EQ(web::publishWebPages(ts.s()), web::Published::Written);
+  EXPECT_EQ(web_dialogs::publishWebPages(ts.s()), web_dialogs::Published::Written);
   EXPECT_TRUE(platform::fileExists("site/index.html"));
   ts.keys("taken<Enter>");
-  EXPECT_EQ(web::publishWebPages(ts.s()), web::Published::Failed);
+  EXPECT_EQ(web_dialogs::publishWebPages(ts.s()), web_dialogs::Published::Failed);
   EXPECT_EQ(ts.s().messageLine, "Error creating folder.");
 }
 
 TEST(PublishWebPages, NothingToPublishWithoutPlayers) {
   TestSession ts;
-  EXPECT_EQ(web::publishWebPages(ts.s()), web::Published::NothingToPublish);
+  EXPECT_EQ(web_dialogs::publishWebPages(ts.s()), web_dialogs::Published::NothingToPublish);
   EXPECT_EQ(ts.s().messageLine, "No players registered.");
 }
 

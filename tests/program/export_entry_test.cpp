@@ -1,30 +1,42 @@
-// The export entry of the options menu and the menu it opens.
+// The options menu's export line, as the program adds it, and the export
+// menu it opens.
 #include <gtest/gtest.h>
 
-#include "options/options_entries.h"
+#include "platform/keys.h"
+#include "program/main_menu.h"
 #include "testkit/test_session.h"
 
 namespace vk::testing {
 namespace {
 
+void runUntilKeysRunOut(TestSession& ts) {
+  try {
+    runMainMenu(ts.s());
+  } catch (const platform::EndOfKeys&) {
+  }
+}
+
 TEST(OptionsMenu, ExportEntryOpensTheExportMenu) {
-  TestSession menu("<Esc>");
-  options::optionsMenu(menu.s());
+  TestSession menu("<S-F6>");
+  runUntilKeysRunOut(menu);
   EXPECT_EQ(menu.row(23).find("  E - Export (report file, web pages)  "), 19u);
 
-  TestSession exports("E<Esc>");
-  options::optionsMenu(exports.s());
+  TestSession exports("<S-F6>E");
+  runUntilKeysRunOut(exports);
   EXPECT_EQ(exports.row(20).find("  T - Tournament report file (TRF)  "), 12u);
   EXPECT_EQ(exports.row(21).find("  W - Web pages (HTML)  "), 12u);
-  EXPECT_EQ(exports.s().messageLine, "Cancelled");
+
+  TestSession cancelled("<S-F6>E<Esc>");
+  runUntilKeysRunOut(cancelled);
+  EXPECT_EQ(cancelled.s().messageLine, "Cancelled");
 }
 
 // W reaches the web pages' folder question; Esc there cancels them.
 TEST(OptionsMenu, ExportMenuWOpensTheWebPagesDialog) {
-  TestSession ts("EW<Esc>");
+  TestSession ts("<S-F6>EW<Esc>");
   ts.t().tournamentName = "open";
   testing::addPlayer(ts.t(), "Able, Ann", 1800);
-  options::optionsMenu(ts.s());
+  runUntilKeysRunOut(ts);
   EXPECT_EQ(ts.keysLeft(), 0u);
   EXPECT_EQ(ts.s().messageLine, "Web pages cancelled.");
 }

@@ -1,0 +1,37 @@
+#pragma once
+// Every way a tournament goes out to another program, or comes in from one:
+// its line in the export menu and its verb on the command line. Adding a
+// format is one row.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "exchange/trf_commands.h"
+#include "session/session.h"
+
+namespace vk::exchange {
+
+// The two names after a verb, and the tie-break letter when one was given.
+struct CommandArguments {
+  std::string from, to;
+  char tieBreak = 0;
+};
+
+struct ExportFormat {
+  char letter;       // the key in the export menu; 0: no line there (F4 reads report files)
+  const char* name;  // the menu line after "L - "
+  void (*dialog)(Session&);
+  const char* verb;            // on the command line: "--export-trf"
+  const char* namesMissing;    // what the verb says when its two names are not there
+  bool wholeCommandLine;       // the verb comes first and nothing follows its two names
+  bool takesTieBreak;          // `--tie-break LETTER` may go with it
+  CommandOutcome (*command)(const CommandArguments&);
+};
+
+// In menu order; when several verbs are given, the first row given runs.
+[[nodiscard]] const std::vector<ExportFormat>& exportFormats();
+
+// The row of `verb`, or nullptr.
+[[nodiscard]] const ExportFormat* findVerb(std::string_view verb);
+
+}  // namespace vk::exchange

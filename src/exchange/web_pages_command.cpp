@@ -1,0 +1,27 @@
+#include "exchange/web_pages_command.h"
+
+#include <memory>
+
+#include "files/tournament_file.h"
+#include "web/site.h"
+#include "web/site_writer.h"
+#include "web_dialogs/publish_web_pages.h"
+
+namespace vk::exchange {
+
+CommandOutcome publishCommand(const std::string& tournamentFile, const std::string& folder) {
+  auto t = std::make_unique<Tournament>();
+  if (files::loadTournamentFile(tournamentFile, *t) != files::LoadOutcome::Ok)
+    return {1, "cannot read the tournament file " + tournamentFile};
+  web::SiteSettings settings;
+  settings.writtenOn = web_dialogs::writingDate();
+  web::WriteResult written = web::writeSite(folder, web::buildSite(*t, settings));
+  switch (written.outcome) {
+    case web::WriteOutcome::FolderFailed: return {1, "cannot create the folder " + written.file};
+    case web::WriteOutcome::WriteFailed: return {1, "cannot write " + written.file};
+    case web::WriteOutcome::Ok: break;
+  }
+  return {0, "web pages written to " + folder};
+}
+
+}  // namespace vk::exchange
