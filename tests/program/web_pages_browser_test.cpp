@@ -18,6 +18,8 @@
 #include "platform/file_system.h"
 #include "reports/reports_entries.h"
 #include "results/results_entries.h"
+#include "testkit/dumped_text.h"
+#include "testkit/test_session.h"
 #include "web/web_fixture.h"
 
 namespace vk::testing {
