@@ -44,7 +44,7 @@ FUZZ_FLAGS = -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=u
 
 fuzz: test-deps
 	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DVESKAROT_FUZZ=ON -DVESKAROT_TESTS=OFF -DVESKAROT_BENCH=OFF \
-	  -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS=$(FUZZ_FLAGS)"
+	  -DVESKAROT_WERROR=ON -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS=$(FUZZ_FLAGS)"
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzzers
 
 fuzz-run: fuzz unit-test

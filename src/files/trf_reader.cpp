@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "files/trf.h"
+#include "files/trf_columns.h"
 #include "model/player_text.h"
 #include "model/ranks.h"
 #include "platform/cp437.h"
@@ -14,8 +15,6 @@ namespace vk::files {
 
 namespace {
 
-constexpr std::size_t kFirstBlock = 91;  // round 1 starts in column 92
-constexpr std::size_t kBlockWidth = 10;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // One round block, the result folded to upper case: W D L are the letter
@@ -52,6 +51,12 @@ std::string_view columns(std::string_view line, std::size_t from, std::size_t wi
   return from >= line.size() ? std::string_view() : line.substr(from, width);
 }
 
+std::string_view field(std::string_view line, const trf::Column& c) { return columns(line, c.first, c.width); }
+
+std::string_view playerField(std::string_view line, trf::PlayerField f) {
+  return trimmed(field(line, trf::column(f)));
+}
+
 bool allDigits(std::string_view s) {
   for (char c : s)
     if (c < '0' || c > '9') return false;
@@ -70,16 +75,19 @@ bool isBlank(std::string_view s) { return trimmed(s).empty(); }
 
 std::string roundText(int r) { return "round " + std::to_string(r); }
 
-// The opponent right-aligned in four columns, the colour and the result in
+// The opponent right-aligned in its columns, the colour and the result in
 // theirs, blanks between.
 bool readBlock(std::string_view text, Block& b) {
+  using trf::RoundCell;
   std::string cells(text);
-  cells.resize(kBlockWidth, ' ');
-  std::string_view opponent = std::string_view(cells).substr(0, 4);
+  cells.resize(trf::kRoundWidth, ' ');
+  for (std::size_t i = 0; i < cells.size(); ++i)
+    if (trf::isRoundGap(i) && cells[i] != ' ') return false;
+  std::string_view opponent = field(cells, trf::cell(RoundCell::Opponent));
   std::string_view digits = trimmed(opponent);
   if (!digits.empty() && (!allDigits(digits) || opponent.back() == ' ')) return false;
-  if (cells[4] != ' ' || cells[6] != ' ' || cells[8] != ' ' || cells[9] != ' ') return false;
-  char colour = folded(cells[5]), result = folded(cells[7]);
+  char colour = folded(cells[trf::cell(RoundCell::Colour).first]);
+  char result = folded(cells[trf::cell(RoundCell::Result).first]);
   if (std::string_view("WB- ").find(colour) == std::string_view::npos) return false;
   if (std::string_view("1=0+-WDLHFUZ ").find(result) == std::string_view::npos) return false;
   b.opponent = digits.empty() ? 0 : number(digits);
@@ -90,25 +98,28 @@ bool readBlock(std::string_view text, Block& b) {
 
 Check readPlayerLine(std::string_view line, int lineNo, PlayerLine& p) {
   auto refuse = [&](std::string text) { return Refusal{lineNo, "Line " + std::to_string(lineNo) + ": " + text}; };
+  using trf::PlayerField;
   p.line = lineNo;
-  std::string_view rank = trimmed(columns(line, 4, 4));
+  std::string_view rank = playerField(line, PlayerField::Rank);
   if (!allDigits(rank) || number(rank) == 0) return refuse("the starting rank is not a number 1-9999.");
   p.rank = number(rank);
-  p.name = std::string(trimmed(columns(line, 14, 33)));
-  std::string_view rating = trimmed(columns(line, 48, 4));
+  p.name = std::string(playerField(line, PlayerField::Name));
+  std::string_view rating = playerField(line, PlayerField::Rating);
   if (!rating.empty() && !allDigits(rating)) return refuse("the rating is not a number.");
   p.rating = rating.empty() ? 0 : number(rating);
-  p.fideId = std::string(trimmed(columns(line, 57, 11)));
-  if (!isBlank(columns(line, 89, 2))) return refuse(roundText(1) + " is not in its columns.");
-  for (std::size_t start = kFirstBlock, r = 1; start < line.size(); start += kBlockWidth, ++r) {
-    std::string_view text = columns(line, start, kBlockWidth);
+  p.fideId = std::string(playerField(line, PlayerField::FideId));
+  const std::size_t lastField = trf::kPlayerColumns.back().end();
+  if (!isBlank(columns(line, lastField, trf::kFirstRound - lastField)))
+    return refuse(roundText(1) + " is not in its columns.");
+  for (int r = 1; trf::roundStart(r) < line.size(); ++r) {
+    std::string_view text = columns(line, trf::roundStart(r), trf::kRoundWidth);
     if (isBlank(text)) {
       p.rounds.push_back(Block{});
       continue;
     }
-    if (r > std::size_t(kMaxRounds)) return refuse("more than " + std::to_string(kMaxRounds) + " rounds.");
+    if (r > kMaxRounds) return refuse("more than " + std::to_string(kMaxRounds) + " rounds.");
     Block b;
-    if (!readBlock(text, b)) return refuse(roundText(int(r)) + " is not in its columns.");
+    if (!readBlock(text, b)) return refuse(roundText(r) + " is not in its columns.");
     p.rounds.push_back(b);
   }
   while (!p.rounds.empty() && p.rounds.back().opponent == 0 && p.rounds.back().result == ' ') p.rounds.pop_back();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "files/trf.h"
+#include "files/trf_columns.h"
 #include "model/standings_table.h"
 #include "platform/cp437.h"
 
@@ -12,20 +13,38 @@ namespace vk::files {
 
 namespace {
 
-constexpr std::size_t kNameWidth = 33;  // columns 15-47
-
 std::string rightAligned(std::string s, std::size_t width) {
   if (s.size() < width) s.insert(0, width - s.size(), ' ');
   return s;
 }
 
-// Code page 437 text: one byte is one column, so the padding is counted
-// before the conversion.
-std::string paddedUtf8(std::string_view cp437, std::size_t width) {
-  std::string text(cp437.substr(0, width));
-  text.resize(width, ' ');
-  return platform::cp437ToUtf8(text);
-}
+// Lays code page 437 cells into the table's columns, left to right, in
+// UTF-8. A name may take more bytes than columns, so the blanks before a
+// cell are the table's gap after the previous cell, not a place on the line.
+class LineLayout {
+ public:
+  void put(const trf::Column& c, std::string_view cp437) {
+    line_.append(c.first - end_, ' ');
+    line_ += platform::cp437ToUtf8(fitted(c, cp437));
+    end_ = c.end();
+  }
+  void put(const trf::Column& c, char cp437) { put(c, std::string_view(&cp437, 1)); }
+  // Without the blanks the line ends in.
+  std::string text() const { return line_.substr(0, line_.find_last_not_of(' ') + 1); }
+
+ private:
+  // Code page 437 text: one byte is one column, so the padding is counted
+  // before the conversion. A number wider than its columns is kept whole.
+  static std::string fitted(const trf::Column& c, std::string_view cp437) {
+    if (c.align == trf::Align::Right) return rightAligned(std::string(cp437), c.width);
+    std::string text(cp437.substr(0, c.width));
+    text.resize(c.width, ' ');
+    return text;
+  }
+
+  std::string line_;
+  std::size_t end_ = 0;
+};
 
 void addTag(std::string& out, const char* code, std::string_view cp437) {
   if (cp437.empty()) return;
@@ -70,10 +89,13 @@ char byeResult(char code) {
   }
 }
 
-std::string roundBlock(const RoundEntry& e) {
-  if (e.opponent <= 0) return std::string("0000 - ") + byeResult(e.resultCode);
+void putRound(LineLayout& line, int r, const RoundEntry& e) {
+  using trf::RoundCell;
+  const bool bye = e.opponent <= 0;
   char colour = e.colour > 0 ? 'w' : e.colour < 0 ? 'b' : '-';
-  return rightAligned(std::to_string(e.opponent), 4) + ' ' + colour + ' ' + gameResult(e.resultCode);
+  line.put(trf::roundColumn(r, RoundCell::Opponent), bye ? std::string("0000") : std::to_string(e.opponent));
+  line.put(trf::roundColumn(r, RoundCell::Colour), bye ? '-' : colour);
+  line.put(trf::roundColumn(r, RoundCell::Result), bye ? byeResult(e.resultCode) : gameResult(e.resultCode));
 }
 
 // Place by score and tie-break, as the standings and the web pages give it:
@@ -84,19 +106,24 @@ std::vector<int> standingsPlaces(Tournament& t, char tieBreakMethod) {
   return place;
 }
 
+// Sex, title, federation and birth date stay blank.
 std::string playerLine(const Tournament& t, int rank, int place) {
+  using trf::PlayerField;
   const PlayerRecord& p = t.at(rank);
-  std::string line = "001 " + rightAligned(std::to_string(rank), 4) + "      ";  // sex and title blank
-  line += paddedUtf8(p.name.view(), kNameWidth) + ' ';
-  line += (isRated(p) ? rightAligned(std::to_string(p.rating), 4) : std::string(4, ' ')) + ' ';
-  line += std::string(3, ' ') + ' ';  // federation
-  line += rightAligned(fideId(p), 11) + ' ';
-  line += std::string(10, ' ') + ' ';  // birth date
-  line += rightAligned(pointsText(p.score), 4) + ' ';
-  line += rightAligned(std::to_string(place), 4);
-  for (int r = 1; r <= t.roundsPaired && r <= kMaxRounds; ++r) line += "  " + roundBlock(p.round(r));
-  while (!line.empty() && line.back() == ' ') line.pop_back();
-  return line + "\r\n";
+  LineLayout line;
+  line.put(trf::column(PlayerField::Code), "001");
+  line.put(trf::column(PlayerField::Rank), std::to_string(rank));
+  line.put(trf::column(PlayerField::Sex), "");
+  line.put(trf::column(PlayerField::Title), "");
+  line.put(trf::column(PlayerField::Name), p.name.view());
+  line.put(trf::column(PlayerField::Rating), isRated(p) ? std::to_string(p.rating) : std::string());
+  line.put(trf::column(PlayerField::Federation), "");
+  line.put(trf::column(PlayerField::FideId), fideId(p));
+  line.put(trf::column(PlayerField::BirthDate), "");
+  line.put(trf::column(PlayerField::Points), pointsText(p.score));
+  line.put(trf::column(PlayerField::Place), std::to_string(place));
+  for (int r = 1; r <= t.roundsPaired && r <= kMaxRounds; ++r) putRound(line, r, p.round(r));
+  return line.text() + "\r\n";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "files/file_names.h"
 #include "files/tournament_file.h"
 #include "model/standings.h"
+#include "testkit/test_session.h"
 #include "testkit/tournament_fixture.h"
 
 namespace vk::testing {

@@ -6,7 +6,7 @@
 #include "files/club_file.h"
 #include "platform/cp437.h"
 #include "platform/file_system.h"
-#include "testkit/test_session.h"
+#include "testkit/scratch.h"
 
 namespace vk::files {
 namespace {

@@ -3,7 +3,7 @@
 #include "model/player_text.h"
 #include "model/ranks.h"
 #include "model/tournament.h"
-#include "testkit/test_session.h"
+#include "testkit/scratch.h"
 
 namespace vk {
 namespace {

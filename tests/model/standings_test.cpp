@@ -3,7 +3,6 @@
 
 #include "model/standings.h"
 #include "testkit/field_builder.h"
-#include "testkit/test_session.h"
 
 namespace vk::testing {
 namespace {

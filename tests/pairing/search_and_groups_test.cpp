@@ -2,7 +2,7 @@
 
 #include "pairing/board_numbers.h"
 #include "pairing/score_groups.h"
-#include "testkit/field_builder.h"
+#include "testkit/field_pairing.h"
 
 namespace vk::testing {
 namespace {
@@ -12,7 +12,7 @@ TEST(SwissSearch, OneGroupOfEightPairsTopHalfAgainstBottomHalf) {
   for (int i = 0; i < 8; ++i) f.add("P" + std::to_string(i) + ", X", 2000 - 10 * i);
   f.completed(0);
   f.t().coinToss = 1;
-  f.pair();
+  pairNextRound(f);
   EXPECT_EQ(f.lines(), (Lines{{1, 5}, {6, 2}, {3, 7}, {8, 4}}));
 }
 
@@ -23,7 +23,7 @@ TEST(SwissSearch, RoundTwoTransposesTheLowerHalf) {
   f.colours(a, "W"), f.colours(b, "W"), f.colours(c, "B"), f.colours(d, "B");
   f.met(a, c, 1), f.met(b, d, 1);
   f.completed(1);
-  f.pair();
+  pairNextRound(f);
   EXPECT_EQ(f.lines(), (Lines{{d, a}, {c, b}}));
 }
 
@@ -44,7 +44,7 @@ TEST(SwissSearch, ImproveColoursAndSwapWithTopHalfEnd) {
     for (int i = 0; i < 4; ++i) f.withdraw(f.add("Gone" + std::to_string(i), 1000));
     f.colours(p1, "BWB"), f.colours(p2, c.historyOf2), f.colours(p3, "BWB"), f.colours(p4, "WBW");
     f.completed(3);
-    f.pair();
+    pairNextRound(f);
     EXPECT_EQ(f.lines(), c.expected) << c.ratingOf4 << " " << c.historyOf2;
   }
 }
@@ -55,7 +55,7 @@ TEST(SwissSearch, OddGroupDropsItsLastMember) {
   for (int p : {1, 2, 6, 7, 8}) f.colours(p, "W");
   for (int p : {3, 4, 5}) f.colours(p, "B");
   f.completed(1);
-  f.pair();
+  pairNextRound(f);
   EXPECT_EQ(f.lines(), (Lines{{3, 1}, {4, 2}, {5, 6}, {8, 7}}));  // 7 and 8 both due black: 7 is higher placed
 }
 
@@ -66,7 +66,7 @@ TEST(SwissSearch, BlockedGroupDropsEveryMember) {
   f.colours(a, "W"), f.colours(b, "B"), f.colours(3, "B"), f.colours(4, "W"), f.colours(5, "W"), f.colours(6, "B");
   f.met(a, b, 1);
   f.completed(1);
-  f.pair();
+  pairNextRound(f);
   EXPECT_EQ(f.lines(), (Lines{{3, 1}, {2, 4}, {6, 5}}));
   EXPECT_TRUE(f.t().pairingWarning.empty());
 }
@@ -81,7 +81,7 @@ TEST(SwissSearch, SwitchWithinGroupBreaksUpAnEarlierPair) {
   f.colours(a, "W"), f.colours(e, "B"), f.colours(c, "B"), f.colours(g, "W"), f.colours(b, "W"), f.colours(d, "B");
   f.met(a, e, 1), f.met(c, g, 1), f.met(b, d, 1);
   f.completed(1);
-  f.pair();
+  pairNextRound(f);
   EXPECT_EQ(f.lines(), (Lines{{c, b}, {d, a}, {e, g}}));
 }
 
@@ -104,7 +104,7 @@ TEST(SwissSearch, DropKeepsATentativePartnerWithinTheRatingLimit) {
         f.colours(x3, "B");
     f.met(p, x3, 1), f.met(u1, x2, 1), f.met(u2, x1, 1);
     f.completed(1);
-    f.pair();
+    pairNextRound(f);
     EXPECT_EQ(f.lines(), c.expected) << c.ratingOfX2;
   }
 }
@@ -117,7 +117,7 @@ TEST(SwissSearch, ABigTeamBringsTeamTrouble) {
   f.t().teamPairings = true;
   f.completed(0);
   f.t().coinToss = 1;
-  f.pair();
+  pairNextRound(f);
   EXPECT_EQ(f.t().pairingWarning.str(), " Team trouble. Suggest re-pairing as a normal tournament.");
   EXPECT_EQ(f.lines(), (Lines{{1, 6}, {4, 2}, {3, 5}}));
 }
@@ -143,7 +143,7 @@ TEST(ScoreGroups, ByeStrictnessChoosesTheByePlayer) {
     if (c.unratedAtBottom) f.t().at(11).rating = 0;
     if (c.lowestRatedHadBye) f.t().at(11).hadBye = true;
     f.completed(c.round);
-    f.pair();
+    pairNextRound(f);
     EXPECT_TRUE(f.t().inByeList(c.expected)) << c.strictness << " " << c.round;
     EXPECT_EQ(f.t().at(c.expected).round(c.round + 1).points, 2);
     EXPECT_EQ(f.t().pairingCount, 6);
@@ -158,7 +158,7 @@ TEST(ScoreGroups, ByeWhenEveryRatedPlayerHadOne) {
     f.opt().byeStrictness = std::int16_t(strictness);
     for (int i = 0; i < 5; ++i) f.t().at(f.add("P" + std::to_string(i), 2000 - 10 * i, 10 - 2 * i)).hadBye = true;
     f.completed(6);
-    f.pair();
+    pairNextRound(f);
     EXPECT_TRUE(f.t().inByeList(5)) << strictness;
     EXPECT_EQ(f.t().at(1).hadBye, strictness == 2) << "other byes kept only when strict";
   }
@@ -182,7 +182,7 @@ TEST(ScoreGroups, ByeSearchAndTheUnratedFallback) {
     f.t().at(f.add("Had", 1970, 0)).hadBye = true;
     f.add("Unrated", 0, 0);
     f.completed(c.round);
-    f.pair();
+    pairNextRound(f);
     EXPECT_TRUE(f.t().inByeList(c.expected)) << c.strictness << " round " << c.round;
     EXPECT_EQ(f.t().byeCount, 1);
     EXPECT_EQ(f.t().pairingCount, 3);

@@ -11,7 +11,7 @@
 
 #include "platform/file_system.h"
 #include "platform/signals.h"
-#include "testkit/test_session.h"
+#include "testkit/scratch_directory.h"
 
 namespace vk::platform {
 namespace {

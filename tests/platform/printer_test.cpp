@@ -16,7 +16,7 @@
 
 #include "platform/printer.h"
 #include "platform/signals.h"
-#include "testkit/test_session.h"
+#include "testkit/scratch_directory.h"
 
 namespace vk::platform {
 namespace {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/script_keys.h"
-#include "testkit/scratch.h"
+#include "testkit/scratch_directory.h"
 
 namespace vk::platform {
 namespace {

@@ -1,9 +1,11 @@
 // The published pages opened in a real browser: every standings row and
 // every pairing of the rendered page equals the text listing's, and a
 // screenshot at phone and at desktop width is left in the test output.
-// Without a browser that runs, the tests are skipped and say why.
+// Without a browser that runs, the tests are skipped and say why; in CI
+// (CI=true), which installs chromium, they fail instead.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <regex>
 #include <sstream>
@@ -11,10 +13,13 @@
 #include <vector>
 
 #include "files/tournament_file.h"
+#include "model/standings_table.h"
 #include "platform/cp437.h"
 #include "platform/file_system.h"
 #include "reports/reports_entries.h"
 #include "results/results_entries.h"
+#include "testkit/dumped_text.h"
+#include "testkit/test_session.h"
 #include "web/web_fixture.h"
 
 namespace vk::testing {
@@ -69,11 +74,30 @@ std::vector<std::string> tableRows(const std::string& dom) {
 
 std::string utf8(const std::string& cp437) { return platform::cp437ToUtf8(cp437); }
 
+bool inCi() {
+  const char* ci = std::getenv("CI");
+  return ci != nullptr && std::string(ci) == "true";
+}
+
+// The width and height a PNG's header chunk gives, big-endian after the
+// eight-byte signature and the chunk's length and type; {0, 0} when the bytes
+// are no PNG.
+std::pair<std::uint32_t, std::uint32_t> pngSize(const std::string& png) {
+  if (png.size() < 24 || png.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0 || png.compare(12, 4, "IHDR") != 0)
+    return {0, 0};
+  auto word = [&](std::size_t at) {
+    std::uint32_t v = 0;
+    for (std::size_t i = 0; i < 4; ++i) v = v << 8 | std::uint8_t(png[at + i]);
+    return v;
+  };
+  return {word(16), word(20)};
+}
+
 class WebPagesInBrowser : public ::testing::Test {
  protected:
   void SetUp() override {
     browser_ = findBrowser();
-    if (browser_.empty()) GTEST_SKIP() << "no browser: chromium is not installed (scripts/install-deps.sh --browser)";
+    if (browser_.empty()) return noBrowser("chromium is not installed (scripts/install-deps.sh test)");
     webEvent(ts_.t());
     std::string reg = dir_.file("CLUB.reg");
     ASSERT_EQ(platform::writeFileAtomically(reg, files::encodeTournament(ts_.t())), platform::WriteResult::Ok);
@@ -82,7 +106,12 @@ class WebPagesInBrowser : public ::testing::Test {
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
     if (browse(browser_, dir_, "--dump-dom", dir_.file("site/index.html")).find("Club Championship") ==
         std::string::npos)
-      GTEST_SKIP() << "no browser: " << browser_ << " is installed but does not run headless here";
+      return noBrowser(browser_ + " is installed but does not run headless here");
+  }
+  // CI installs chromium, so there a missing browser is a fault of the run.
+  static void noBrowser(const std::string& why) {
+    if (inCi()) GTEST_FAIL() << "no browser in CI: " << why;
+    GTEST_SKIP() << "no browser: " << why;
   }
   std::string dom(const std::string& page) { return browse(browser_, dir_, "--dump-dom", dir_.file("site/" + page)); }
 
@@ -146,18 +175,34 @@ TEST_F(WebPagesInBrowser, EachPairingOfTheCurrentRoundEqualsThePrintout) {
 TEST_F(WebPagesInBrowser, ScreenshotsAtPhoneAndDesktopWidth) {
   std::string folder = std::string(std::getenv("PWD") ? std::getenv("PWD") : ".") + "/web-screenshots";
   std::system(("mkdir -p " + shellQuoted(folder)).c_str());
-  for (const auto& [name, size] : {std::pair<std::string, std::string>{"standings-phone.png", "360,800"},
-                                   {"standings-desktop.png", "1280,800"},
-                                   {"pairings-phone.png", "360,800"}}) {
-    std::string png = folder + "/" + name;
-    std::string page = name.rfind("pairings", 0) == 0 ? "round4.html" : "standings.html";
+  struct Shot {
+    std::string name, page;
+    std::uint32_t width, height;
+  };
+  for (const Shot& shot : {Shot{"standings-phone.png", "standings.html", 360, 800},
+                           Shot{"standings-desktop.png", "standings.html", 1280, 800},
+                           Shot{"pairings-phone.png", "round4.html", 360, 800}}) {
+    std::string png = folder + "/" + shot.name;
+    std::string size = std::to_string(shot.width) + "," + std::to_string(shot.height);
     browse(browser_, dir_, "--hide-scrollbars --window-size=" + size + " --screenshot=" + shellQuoted(png),
-           dir_.file("site/" + page));
+           dir_.file("site/" + shot.page));
     std::optional<std::string> bytes = platform::readWholeFile(png);
     ASSERT_TRUE(bytes) << png;
     EXPECT_EQ(bytes->substr(0, 8), "\x89PNG\r\n\x1a\n") << png;
+    EXPECT_EQ(pngSize(*bytes), std::make_pair(shot.width, shot.height)) << png;
     std::cout << "screenshot: " << png << "\n";
   }
+}
+
+// At a phone's width the standings table is still in the page: the leader's
+// row, with name and points.
+TEST_F(WebPagesInBrowser, StandingsAtPhoneWidthHoldTheLeadersRow) {
+  std::string page = browse(browser_, dir_, "--window-size=360,800 --dump-dom", dir_.file("site/standings.html"));
+  std::vector<std::string> rows = tableRows(page);
+  ASSERT_FALSE(rows.empty()) << page;
+  const StandingsRow leader = rankStandings(ts_.t(), 'N', false).front();
+  EXPECT_EQ(textOf(rows[0], "name"), utf8(std::string(ts_.t().at(leader.rank).name.view())));
+  EXPECT_EQ(textOf(rows[0], "score"), pointsText(leader.score));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "reports/reports_entries.h"
+#include "testkit/dumped_text.h"
 #include "testkit/test_session.h"
 #include "testkit/tournament_fixture.h"
 

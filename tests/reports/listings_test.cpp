@@ -4,6 +4,7 @@
 
 #include "reports/reports_entries.h"
 #include "reports/tie_breaks.h"
+#include "testkit/dumped_text.h"
 #include "testkit/test_session.h"
 #include "testkit/tournament_fixture.h"
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "results/results_entries.h"
+#include "testkit/dumped_text.h"
 #include "testkit/test_session.h"
 #include "testkit/tournament_fixture.h"
 

@@ -5,7 +5,7 @@
 #include "platform/script_keys.h"
 #include "screen/console.h"
 #include "screen/help_viewer.h"
-#include "testkit/test_session.h"
+#include "testkit/scratch.h"
 
 namespace vk::screen {
 namespace {

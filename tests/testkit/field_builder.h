@@ -1,12 +1,12 @@
 #pragma once
-// Small hand-made fields for the engine's worked examples.
+// Small hand-made fields for the engine's worked examples and the
+// tie-breaks; building one needs only the model (field_pairing.h pairs it).
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "model/options.h"
-#include "pairing/pairing_engine.h"
 #include "testkit/scratch.h"
 
 namespace vk::testing {
@@ -41,11 +41,6 @@ class Field {
   void withdraw(int rank) {
     t().at(rank).withdrawn = true;
     ++t().withdrawnCount;
-  }
-  void pair() {
-    pairing::prepareNextRound(t());
-    pairing::PairingEngine engine(t(), opt());
-    pairing::runPairingEngine(engine);
   }
   // The lines of the round as (white, black); black -2 for a bye.
   std::vector<std::pair<int, int>> lines() {

@@ -1,12 +1,13 @@
 #pragma once
-// Test helpers that need only the model: tournaments to start from, players
-// added by hand, scratch directories, fuzz seeds and a run of the program.
+// Test helpers that need only the model: tournaments to start from and
+// players added by hand, and (scratch_directory.h) what needs no model.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "model/tournament.h"
+#include "testkit/scratch_directory.h"
 
 namespace vk::testing {
 
@@ -20,72 +21,5 @@ std::unique_ptr<Tournament> sessionLikeTournament();
 
 // Adds a player at the end of the table (no rating order, no renumbering).
 int addPlayer(Tournament& t, std::string_view name, int rating, std::uint8_t status = 0);
-
-// Runs the program binary headless with a key script; returns the final screen.
-struct RunResult {
-  int exitCode;
-  std::string screen;
-};
-RunResult runProgram(const std::string& keys, const std::string& workDir, const std::string& env = {});
-
-// What a file holds; "" when there is none.
-std::string readWholeFile(const std::string& path);
-
-// The program binary run with `args` (shell words, which may redirect
-// standard output themselves) in `workDir`, standard input empty.
-struct CommandRun {
-  int exitCode;
-  std::string out, err;
-};
-CommandRun runCommandLine(const std::string& args, const std::string& workDir);
-
-// `text` as one word of a shell command, whatever characters the temporary
-// folder's path brings with it.
-std::string shellQuoted(const std::string& text);
-
-// Leaves an input a test used as a seed for the fuzzer `corpus`, in the
-// build tree's corpus folder (the tests run in <build>/tests); elsewhere
-// nothing is written.
-void keepAsFuzzSeed(const std::string& corpus, const std::string& name, const std::string& bytes);
-
-// Keeps what a failed comparison produced, for a look or a copy over the
-// expected file, as failed-output/`name` in the build tree (`name` may hold
-// folders). Returns where it went, or "" when the tests do not run in the
-// build tree.
-std::string keepFailedOutput(const std::string& name, const std::string& bytes);
-
-// A fresh empty directory under the temporary folder ($TEST_TMPDIR, else
-// $TMPDIR, else /tmp). It goes, with all it holds, when the guard does, so a
-// failed assertion leaves nothing behind either. Only the process that made
-// it removes it: a forked child that unwinds leaves it to its parent.
-class ScratchDirectory {
- public:
-  explicit ScratchDirectory(const std::string& name);
-  ~ScratchDirectory();
-  ScratchDirectory(const ScratchDirectory&) = delete;
-  ScratchDirectory& operator=(const ScratchDirectory&) = delete;
-  const std::string& path() const { return path_; }
-  std::string file(const std::string& name) const { return path_ + "/" + name; }
-
- private:
-  std::string path_;
-  int owner_;
-};
-
-// Runs a test body inside a fresh directory, so that typed names are plain
-// and short: a name typed into a field or shown in a message then does not
-// depend on where the temporary folder is.
-class InFreshDirectory {
- public:
-  explicit InFreshDirectory(const std::string& name);
-  ~InFreshDirectory();
-  InFreshDirectory(const InFreshDirectory&) = delete;
-  InFreshDirectory& operator=(const InFreshDirectory&) = delete;
-  const std::string& path() const { return dir_.path(); }
-
- private:
-  std::string old_;
-  ScratchDirectory dir_;  // after old_: the way back is known before the directory exists
-};
 
 }  // namespace vk::testing

@@ -9,8 +9,7 @@
 #include <vector>
 
 #include "model/tournament.h"
-#include "output/report_file.h"
-#include "testkit/test_session.h"
+#include "testkit/scratch.h"
 
 namespace vk::testing {
 
@@ -147,18 +146,6 @@ inline void playRound(Tournament& t, const std::vector<Game>& games, const std::
     t.completionPending = false;
     t.roundComplete = true;
   }
-}
-
-// Runs `dump` into a text file of its own and returns what the file holds
-// once it is closed.
-template <typename Dump>
-std::string dumpedText(const std::string& name, Dump dump) {
-  ScratchDirectory dir("dump");
-  {
-    output::ReportFile out = output::ReportFile::toTextFile(dir.file(name), false);
-    dump(out);
-  }
-  return readWholeFile(dir.file(name));
 }
 
 // Dumped text compared byte for byte with tests/<area>/expected/<name>. A

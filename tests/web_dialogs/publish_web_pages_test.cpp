@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/file_system.h"
+#include "testkit/test_session.h"
 #include "web/web_fixture.h"
 #include "web_dialogs/publish_web_pages.h"
 
