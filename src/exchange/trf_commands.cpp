@@ -37,7 +37,8 @@ files::ReportDetails readDetailsBeside(const std::string& detailsFile) {
   return bytes ? files::decodeReportDetails(*bytes) : files::ReportDetails{};
 }
 
-CommandOutcome exportTrfCommand(const std::string& tournamentFile, const std::string& out, char tieBreakMethod) {
+CommandOutcome exportTrfCommand(const std::string& tournamentFile, const std::string& out,
+                                TieBreakMethod tieBreakMethod) {
   auto t = std::make_unique<Tournament>();
   switch (files::loadTournamentFile(tournamentFile, *t)) {
     case files::LoadOutcome::Unreadable: return failed("cannot read " + tournamentFile + ".");

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "files/report_details.h"
+#include "model/tie_break_table.h"
 
 namespace vk::exchange {
 
@@ -20,7 +21,8 @@ struct CommandOutcome {
 
 // `--export-trf`: the report of a tournament file, written to `out` or, for
 // "-", to standard output; the places by `tieBreakMethod`.
-CommandOutcome exportTrfCommand(const std::string& tournamentFile, const std::string& out, char tieBreakMethod);
+CommandOutcome exportTrfCommand(const std::string& tournamentFile, const std::string& out,
+                                TieBreakMethod tieBreakMethod);
 
 // `--import-trf`: a report file read in and saved as a tournament file.
 CommandOutcome importTrfCommand(const std::string& reportFile, const std::string& tournamentFile);

@@ -44,10 +44,7 @@ bool mayPairNextRound(Session& s) {
     s.messageLine = "Fourteen rounds is the maximum.";
     return false;
   }
-  if (s.opt().autoResort && !t.rosterSorted) {
-    sortRosterByRating(t);
-    rebuildAlphabeticalIndex(t);
-  }
+  if (s.opt().autoResort && !t.rosterSorted) sortRosterByRating(t);
   t.byeCountSaved = t.byeCount;
   return true;
 }
@@ -118,6 +115,7 @@ void makePairings(Session& s) {
   const auto forced = directorPairs(run.t);
   PairingEngine engine(run.t, s.opt());
   runPairingEngine(engine);
+  s.rememberTieBreaks(computeTieBreaks(run.t, TieBreakMethod::Rating));  // the engine sorted by them
   finishRound(s, anyDirectorPairBroken(run.t, forced));
 }
 

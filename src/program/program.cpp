@@ -6,6 +6,7 @@
 #include <exception>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -83,7 +84,7 @@ struct Arguments {
   bool cp437 = false;
   std::string exportTrf[2];  // tournament file, report file
   std::string importTrf[2];  // report file, tournament file
-  char tieBreak = 0;
+  std::optional<TieBreakMethod> tieBreak;
 };
 
 // The two names after a report-file option; false when they are missing.
@@ -94,7 +95,12 @@ bool takeTwoNames(int argc, char** argv, int& i, std::string (&names)[2]) {
   return true;
 }
 
-bool isTieBreakLetter(char c) { return c != 0 && std::strchr("NHMSCAPO", c) != nullptr; }
+// "N H M S C A P O"
+std::string tieBreakLetters() {
+  std::string letters;
+  for (const TieBreakInfo& info : kTieBreakTable) letters += std::string(letters.empty() ? "" : " ") + info.letter;
+  return letters;
+}
 
 constexpr int kExitScriptUsedUp = 3;
 
@@ -132,9 +138,9 @@ int parseArguments(int argc, char** argv, Arguments& a) {
     }
     if (arg == "--tie-break" && i + 1 < argc) {
       std::string letter = argv[++i];
-      a.tieBreak = letter.size() == 1 ? char(std::toupper(static_cast<unsigned char>(letter[0]))) : 0;
-      if (isTieBreakLetter(a.tieBreak)) continue;
-      std::fprintf(stderr, "veskarot: --tie-break takes one of N H M S C A P O\n");
+      if (letter.size() == 1) a.tieBreak = tieBreakFromLetter(char(std::toupper(static_cast<unsigned char>(letter[0]))));
+      if (a.tieBreak) continue;
+      std::fprintf(stderr, "veskarot: --tie-break takes one of %s\n", tieBreakLetters().c_str());
       return 2;
     }
     if ((arg == "--keys" || arg == "--screen-out") && i + 1 < argc) {
@@ -146,7 +152,7 @@ int parseArguments(int argc, char** argv, Arguments& a) {
     else std::fprintf(stderr, "veskarot: unknown option %s (try --help)\n", arg.c_str());
     return 2;
   }
-  if (a.tieBreak != 0 && a.exportTrf[0].empty()) {
+  if (a.tieBreak && a.exportTrf[0].empty()) {
     std::fprintf(stderr, "veskarot: --tie-break needs --export-trf\n");
     return 2;
   }
@@ -218,7 +224,7 @@ int finishCommand(const exchange::CommandOutcome& o) {
 }
 
 int runExportTrf(const Arguments& a) {
-  return finishCommand(exchange::exportTrfCommand(a.exportTrf[0], a.exportTrf[1], a.tieBreak ? a.tieBreak : 'N'));
+  return finishCommand(exchange::exportTrfCommand(a.exportTrf[0], a.exportTrf[1], a.tieBreak.value_or(TieBreakMethod::Rating)));
 }
 
 int runImportTrf(const Arguments& a) {

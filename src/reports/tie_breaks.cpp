@@ -1,7 +1,7 @@
 // The tie-break menu and the notice shown while the values are worked out.
 #include "reports/tie_breaks.h"
 
-#include <string_view>
+#include <string>
 
 #include "screen/dialogs.h"
 
@@ -9,16 +9,11 @@ namespace vk::reports {
 
 namespace {
 
-constexpr std::string_view kMenuLines[] = {
-    "N - No tie breaks",
-    "H - Harkness/Median",
-    "M - Modified median",
-    "S - Solkoff",
-    "C - Cumulative scores",
-    "A - Average opposition",
-    "P - Performance ratings of opposition",
-    "O - Opposition cumulative scores",
-};
+std::string menuLetters() {
+  std::string letters;
+  for (const TieBreakInfo& info : kTieBreakTable) letters += info.letter;
+  return letters;
+}
 
 void drawTieBreakMenu(screen::Console& con) {
   con.setRegion(screen::regions::fullScreen);
@@ -29,10 +24,10 @@ void drawTieBreakMenu(screen::Console& con) {
     con.clearScreen();
   }
   int row = 15;
-  for (std::string_view line : kMenuLines) {
+  for (const TieBreakInfo& info : kTieBreakTable) {
     con.gotoXY(20, row++);
-    con.write(line.substr(0, 1), screen::highlighted);
-    con.write(line.substr(1));
+    con.write(std::string(1, info.letter), screen::highlighted);
+    con.write(" - " + std::string(info.menuName));
   }
   screen::showPrompt(con, screen::centreText("Pick a tie break method. [N]"), screen::highlighted);
 }
@@ -42,10 +37,11 @@ void drawTieBreakMenu(screen::Console& con) {
 bool chooseTieBreakMethod(Session& s) {
   screen::Console& con = s.con();
   drawTieBreakMenu(con);
-  char choice = screen::readMenuKey(con, "ACHMNOPS", 'N', true);
-  s.reports.tieBreaksShown = choice != 'N';
+  const char rating = tieBreakLetter(TieBreakMethod::Rating);
+  char choice = screen::readMenuKey(con, menuLetters(), rating, true);
+  s.reports.tieBreaksShown = choice != rating;
   if (choice == key::Esc) return true;
-  s.reports.tieBreakMethod = choice;
+  s.reports.tieBreakMethod = *tieBreakFromLetter(choice);
   return false;
 }
 
@@ -54,7 +50,5 @@ void showCalculating(Session& s) {
   con.setRegion(screen::regions::fullScreen);
   screen::showPrompt(con, screen::centreText("Calculating...."), screen::highlighted);
 }
-
-void computeTieBreaks(Session& s) { vk::computeTieBreaks(s.t(), s.reports.tieBreakMethod); }
 
 }  // namespace vk::reports
