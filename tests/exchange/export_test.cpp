@@ -90,17 +90,16 @@ std::unique_ptr<Tournament> eventRunHere() {
   return t;
 }
 
-std::vector<int> standings(Tournament& t, char method) {
-  computeTieBreaks(t, method);
-  sortStandingsByScore(t);
-  return std::vector<int>(t.standingsOrder.begin() + 1, t.standingsOrder.begin() + 1 + t.playerCount);
+std::vector<int> standings(const Tournament& t, TieBreakMethod method) {
+  const StandingsOrder order = sortStandingsByScore(t, computeTieBreaks(t, method));
+  return std::vector<int>(order.begin() + 1, order.begin() + 1 + t.playerCount);
 }
 
 TEST(ReportFileRoundTrip, AnEventRunHereComesBackTheSame) {
   ScratchDirectory dir("trf-round-trip");
   auto original = eventRunHere();
   { std::ofstream(dir.file("EVENT.reg"), std::ios::binary) << files::encodeTournament(*original); }
-  exchange::CommandOutcome out = exchange::exportTrfCommand(dir.file("EVENT.reg"), dir.file("EVENT.trf"), 'S');
+  exchange::CommandOutcome out = exchange::exportTrfCommand(dir.file("EVENT.reg"), dir.file("EVENT.trf"), TieBreakMethod::Solkoff);
   ASSERT_EQ(out.exitCode, 0) << out.message;
   exchange::CommandOutcome in = exchange::importTrfCommand(dir.file("EVENT.trf"), dir.file("BACK.reg"));
   ASSERT_EQ(in.exitCode, 0) << in.message;
@@ -130,11 +129,13 @@ TEST(ReportFileRoundTrip, AnEventRunHereComesBackTheSame) {
       }
     }
   }
-  for (char method : {'N', 'H', 'S', 'C', 'A', 'P', 'O'})
-    EXPECT_EQ(standings(*back, method), standings(*original, method)) << method;
+  for (TieBreakMethod method : {TieBreakMethod::Rating, TieBreakMethod::Harkness, TieBreakMethod::Solkoff,
+                                TieBreakMethod::Cumulative, TieBreakMethod::AverageOpposition,
+                                TieBreakMethod::PerformanceOpposition, TieBreakMethod::OppositionCumulative})
+    EXPECT_EQ(standings(*back, method), standings(*original, method)) << tieBreakLetter(method);
   // Exported again, the report is the same file.
   std::ofstream(dir.file("BACK.trd")) << readWholeFile(dir.file("EVENT.trd"));
-  ASSERT_EQ(exchange::exportTrfCommand(dir.file("BACK.reg"), dir.file("BACK.trf"), 'S').exitCode, 0);
+  ASSERT_EQ(exchange::exportTrfCommand(dir.file("BACK.reg"), dir.file("BACK.trf"), TieBreakMethod::Solkoff).exitCode, 0);
   std::string again = readWholeFile(dir.file("BACK.trf")), first = readWholeFile(dir.file("EVENT.trf"));
   EXPECT_EQ(again.substr(again.find("062")), first.substr(first.find("062")));
 }
@@ -147,7 +148,7 @@ TEST(ReportFileCommands, FailuresSayWhy) {
   EXPECT_EQ(o.exitCode, 1);
   EXPECT_EQ(o.message, dir.file("bad.trf") + ": Line 2: round 1: opponent 2 does not exist.");
   EXPECT_FALSE(std::filesystem::exists(dir.file("out.reg")));
-  o = exchange::exportTrfCommand(dir.file("none.reg"), "-", 'N');
+  o = exchange::exportTrfCommand(dir.file("none.reg"), "-", TieBreakMethod::Rating);
   EXPECT_EQ(o.exitCode, 1);
   EXPECT_EQ(o.message, "cannot read " + dir.file("none.reg") + ".");
 }

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "model/ranks.h"
 #include "files/preregistration.h"
 #include "platform/file_system.h"
 #include "roster/roster_entries.h"
@@ -138,7 +139,7 @@ TEST(PreRegistrationImport, ReplacesTheTournamentAndSortsByRating) {
   ASSERT_EQ(ts.t().playerCount, 2);
   EXPECT_EQ(ts.t().at(1).name, "High");
   EXPECT_EQ(ts.t().roundsPaired, 0);
-  EXPECT_EQ(ts.t().at(ts.t().alphabeticalIndex[1]).name, "High");
+  EXPECT_EQ(ts.t().at(alphabeticalOrder(ts.t())[1]).name, "High");
 }
 
 TEST(PreRegistrationImport, MessagesOnRow24) {
