@@ -9,6 +9,8 @@
 #include "files/file_names.h"
 #include "files/tournament_file.h"
 #include "model/standings.h"
+#include "reports/cross_table.h"
+#include "reports/reports_entries.h"
 #include "testkit/tournament_fixture.h"
 
 namespace vk::testing {
@@ -56,6 +58,32 @@ TEST(ReportFileDialog, CancelledOrRefused) {
   TestSession esc("<Esc>");
   exchange::exportMenu(esc.s());
   EXPECT_EQ(esc.s().messageLine, "Cancelled");
+}
+
+// Zed 2000, Abe 1900, Mia 1800: Mia beat Zed, Abe had the bye. Abe and Mia
+// have 1.0 each; by rating Abe goes first, by cumulative scores Mia (the
+// bye's point is taken off Abe's).
+TEST(ReportFileDialog, LeavesTheCrossTableByStandingsAsTheDirectorSawIt) {
+  InFreshDirectory dir("export-keeps-order");
+  TestSession ts("C<Esc>");
+  Tournament& t = ts.t();
+  for (auto [name, rating] : {std::pair{"Zed", 2000}, {"Abe", 1900}, {"Mia", 1800}}) addPlayer(t, name, rating);
+  playRound(t, {{3, 1, 'W'}}, {2});
+  files::splitFileName(t, "ORDER.reg");
+  ts.s().opt().crossTableSort = CrossTableOrder::Standings;
+  EXPECT_EQ(reports::prepareCrossTable(ts.s()), (std::vector<int>{2, 3, 1})) << "none seen: equal scores by rank";
+
+  reports::standingsRequest(ts.s(), nullptr);
+  const std::vector<int> seen = reports::prepareCrossTable(ts.s());
+  EXPECT_EQ(seen, (std::vector<int>{3, 2, 1}));
+
+  // The report's places by rating put Abe first; the cross table stays.
+  ts.keys("T<Enter><Enter*6><Enter>");
+  exchange::exportMenu(ts.s());
+  ASSERT_EQ(ts.s().messageLine, "Report file written.");
+  EXPECT_NE(readWholeFile("ORDER.trf").find("001    2      Abe"), std::string::npos);
+  EXPECT_EQ(reports::prepareCrossTable(ts.s()), seen);
+  EXPECT_EQ(ts.keysLeft(), 0u);
 }
 
 // As the roster's withdrawal leaves a player: no game in the rounds to come.

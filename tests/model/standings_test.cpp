@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "model/standings.h"
+#include "model/standings_table.h"
 #include "testkit/field_builder.h"
 #include "testkit/test_session.h"
 
@@ -19,10 +20,9 @@ void play(Tournament& t, int round, int rank, int opponent, char code, int point
   p.cumulative[std::size_t(round)] = p.score;
 }
 
-TEST(TieBreaks, MethodsOnASmallField) {
-  // Adjusted scores 4, 2, 5, 1 (the bye and the unplayed round count a half
-  // point); raw scores 5, 2, 5, 0.
-  Field f;
+// Adjusted scores 4, 2, 5, 1 (the bye and the unplayed round count a half
+// point); raw scores 5, 2, 5, 0.
+void playSmallField(Field& f) {
   for (int i = 0; i < 4; ++i) f.add("P" + std::to_string(i), 2000 - 100 * i);
   Tournament& t = f.t();
   play(t, 1, 1, 2, 'W', 2, 1900), play(t, 1, 2, 1, 'L', 0, 2000);
@@ -32,6 +32,11 @@ TEST(TieBreaks, MethodsOnASmallField) {
   play(t, 3, 1, 0, 'B', 2, 0), play(t, 3, 2, 3, 'L', 0, 1800);
   play(t, 3, 3, 2, 'W', 2, 1900), play(t, 3, 4, 0, 'U', 0, 0);
   f.completed(3);
+}
+
+TEST(TieBreaks, MethodsOnASmallField) {
+  Field f;
+  playSmallField(f);
   struct Case {
     TieBreakMethod method;
     std::vector<int> values;
@@ -53,6 +58,47 @@ TEST(TieBreaks, MethodsOnASmallField) {
     for (int p = 1; p <= 4; ++p) got.push_back(values[std::size_t(p)]);
     EXPECT_EQ(got, c.values) << tieBreakLetter(c.method);
   }
+}
+
+// P0 and P2 lead with 5 half-points, then P1 with 2 and P3 with none. The
+// ranking is worked out from a const tournament and carries its own order,
+// values and shared places.
+TEST(Ranking, OrderAndPlacesByMethod) {
+  Field f;
+  playSmallField(f);
+  const Tournament& t = f.t();
+  struct Case {
+    TieBreakMethod method;
+    std::vector<int> order;
+    std::vector<int> lastPlaces;
+  } cases[] = {
+      {TieBreakMethod::Rating, {1, 3, 2, 4}, {1, 2, 3, 4}},
+      {TieBreakMethod::Solkoff, {1, 3, 2, 4}, {2, 2, 3, 4}},  // 7 and 7 share places 1-2
+      {TieBreakMethod::Cumulative, {3, 1, 2, 4}, {1, 2, 3, 4}},
+  };
+  for (const Case& c : cases) {
+    const Ranking r = rankStandings(t, c.method, false);
+    std::vector<int> order, lastPlaces;
+    for (const StandingsRow& row : r.rows) {
+      order.push_back(row.rank);
+      lastPlaces.push_back(row.lastPlace);
+      EXPECT_EQ(r.rankAt(row.position), row.rank);
+      EXPECT_EQ(row.tieBreak, r.tieBreaks[std::size_t(row.rank)]);
+    }
+    EXPECT_EQ(order, c.order) << tieBreakLetter(c.method);
+    EXPECT_EQ(lastPlaces, c.lastPlaces) << tieBreakLetter(c.method);
+    EXPECT_EQ(r.method, c.method);
+  }
+}
+
+TEST(TieBreakTable, LettersAtTheEdgesOnly) {
+  for (const TieBreakInfo& info : kTieBreakTable) {
+    EXPECT_EQ(tieBreakFromLetter(info.letter), info.method) << info.letter;
+    EXPECT_EQ(tieBreakLetter(info.method), info.letter);
+  }
+  for (char other : {'n', 'X', ' ', '\0'}) EXPECT_FALSE(tieBreakFromLetter(other)) << int(other);
+  EXPECT_EQ(tieBreakFigure(3, TieBreakMethod::Solkoff), "1.5");
+  EXPECT_EQ(tieBreakFigure(3, TieBreakMethod::AverageOpposition), "2");  // 1.5 rounded away from zero
 }
 
 TEST(TieBreaks, AverageAndPerformanceCountDoubleBlitzMatches) {
