@@ -19,7 +19,6 @@ using StandingsOrder = Table1<std::int16_t, kMaxPlayers>;
 TieBreakValues computeTieBreaks(const Tournament& t, TieBreakMethod method);
 // The rating when asked for and real, else the performance rating.
 OpponentStrengths computeOpponentStrengths(const Tournament& t, bool useRatings);
-std::int16_t simplePerformance(const Tournament& t, int rank);
 // By score after the last completed round, then tie-break, then rank.
 StandingsOrder sortStandingsByScore(const Tournament& t, const TieBreakValues& tieBreaks);
 // By team code, then score, then tie-break; by rank before any round is complete.

@@ -14,5 +14,7 @@ TieBreakValues oppositionAverageTieBreaks(const Tournament& t, bool useRatings);
 
 // The sum of a player's cumulative scores less 2 for each point won without playing.
 std::int32_t cumulativeScoreSum(const Tournament& t, int rank);
+// The average over his games of the opponent's copied rating plus what the result is worth.
+std::int16_t simplePerformance(const Tournament& t, int rank);
 
 }  // namespace vk
