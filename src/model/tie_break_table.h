@@ -40,8 +40,8 @@ constexpr std::array<TieBreakInfo, 8> kTieBreakTable{{
     {TieBreakMethod::AverageOpposition, 'A', "Average opposition", "Average opposition", "AvgO", true},
     {TieBreakMethod::PerformanceOpposition, 'P', "Performance ratings of opposition",
      "Performance ratings of opposition", "Perf", true},
-    {TieBreakMethod::OppositionCumulative, 'O', "Opposition cumulative scores", "Opposition cumulative scores",
-     "OCum", false},
+    {TieBreakMethod::OppositionCumulative, 'O', "Opposition cumulative scores", "Opposition cumulative scores", "OCum",
+     false},
 }};
 
 constexpr const TieBreakInfo& tieBreakInfo(TieBreakMethod m) { return kTieBreakTable[std::size_t(m)]; }

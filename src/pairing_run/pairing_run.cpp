@@ -44,7 +44,9 @@ bool mayPairNextRound(Session& s) {
     s.messageLine = "Fourteen rounds is the maximum.";
     return false;
   }
-  if (s.opt().autoResort && !t.rosterSorted) sortRosterByRating(t);
+  if (s.opt().autoResort && !t.rosterSorted) {
+    sortRosterByRating(t);
+  }
   t.byeCountSaved = t.byeCount;
   return true;
 }

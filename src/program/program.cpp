@@ -138,7 +138,8 @@ int parseArguments(int argc, char** argv, Arguments& a) {
     }
     if (arg == "--tie-break" && i + 1 < argc) {
       std::string letter = argv[++i];
-      if (letter.size() == 1) a.tieBreak = tieBreakFromLetter(char(std::toupper(static_cast<unsigned char>(letter[0]))));
+      if (letter.size() == 1)
+        a.tieBreak = tieBreakFromLetter(char(std::toupper(static_cast<unsigned char>(letter[0]))));
       if (a.tieBreak) continue;
       std::fprintf(stderr, "veskarot: --tie-break takes one of %s\n", tieBreakLetters().c_str());
       return 2;
@@ -224,7 +225,8 @@ int finishCommand(const exchange::CommandOutcome& o) {
 }
 
 int runExportTrf(const Arguments& a) {
-  return finishCommand(exchange::exportTrfCommand(a.exportTrf[0], a.exportTrf[1], a.tieBreak.value_or(TieBreakMethod::Rating)));
+  return finishCommand(
+      exchange::exportTrfCommand(a.exportTrf[0], a.exportTrf[1], a.tieBreak.value_or(TieBreakMethod::Rating)));
 }
 
 int runImportTrf(const Arguments& a) {

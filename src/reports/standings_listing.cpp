@@ -86,7 +86,8 @@ struct StandingsScreen {
     std::string text = standingsLineStart(s, ranking, position);
     if (t.roundsCompleted == 0) return text;
     int last = lastRound();
-    for (int r = firstRound(); r <= last; ++r) appendFitted(text, standingsRoundCell(s, ranking, rank, r), kRoundCellWidth);
+    for (int r = firstRound(); r <= last; ++r)
+      appendFitted(text, standingsRoundCell(s, ranking, rank, r), kRoundCellWidth);
     if (last >= firstRound()) text.pop_back();  // the step back after the last cell
     text += run(6 * ((14 - std::max(last, firstRound() - 1)) % 7), ' ');
     text += halfPoints(row.score, 4);

@@ -58,8 +58,8 @@ std::string standingsPage(const Tournament& t, const SiteSettings& settings) {
             cell("name", htmlText(p.name.view())) + cell("rating", ratingFigure(p)) +
             cell("club", htmlText(p.club.view())) + cell("score", pointsText(row.score));
     for (std::size_t m = 0; m < methods.size(); ++m) {
-      std::string cls = std::string("tb tb-") + tieBreakLetter(methods[m]) +
-                        (methods[m] == settings.tieBreakMethod ? " chosen" : "");
+      std::string cls =
+          std::string("tb tb-") + tieBreakLetter(methods[m]) + (methods[m] == settings.tieBreakMethod ? " chosen" : "");
       page += cell(cls.c_str(), tieBreakFigure(values[m][std::size_t(row.rank)], methods[m]));
     }
     page += "</tr>\n";

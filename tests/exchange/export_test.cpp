@@ -127,7 +127,8 @@ TEST(ReportFileRoundTrip, AnEventRunHereComesBackTheSame) {
   ScratchDirectory dir("trf-round-trip");
   auto original = eventRunHere();
   { std::ofstream(dir.file("EVENT.reg"), std::ios::binary) << files::encodeTournament(*original); }
-  exchange::CommandOutcome out = exchange::exportTrfCommand(dir.file("EVENT.reg"), dir.file("EVENT.trf"), TieBreakMethod::Solkoff);
+  exchange::CommandOutcome out =
+      exchange::exportTrfCommand(dir.file("EVENT.reg"), dir.file("EVENT.trf"), TieBreakMethod::Solkoff);
   ASSERT_EQ(out.exitCode, 0) << out.message;
   exchange::CommandOutcome in = exchange::importTrfCommand(dir.file("EVENT.trf"), dir.file("BACK.reg"));
   ASSERT_EQ(in.exitCode, 0) << in.message;
@@ -157,13 +158,14 @@ TEST(ReportFileRoundTrip, AnEventRunHereComesBackTheSame) {
       }
     }
   }
-  for (TieBreakMethod method : {TieBreakMethod::Rating, TieBreakMethod::Harkness, TieBreakMethod::Solkoff,
-                                TieBreakMethod::Cumulative, TieBreakMethod::AverageOpposition,
-                                TieBreakMethod::PerformanceOpposition, TieBreakMethod::OppositionCumulative})
+  for (TieBreakMethod method :
+       {TieBreakMethod::Rating, TieBreakMethod::Harkness, TieBreakMethod::Solkoff, TieBreakMethod::Cumulative,
+        TieBreakMethod::AverageOpposition, TieBreakMethod::PerformanceOpposition, TieBreakMethod::OppositionCumulative})
     EXPECT_EQ(standings(*back, method), standings(*original, method)) << tieBreakLetter(method);
   // Exported again, the report is the same file.
   std::ofstream(dir.file("BACK.trd")) << readWholeFile(dir.file("EVENT.trd"));
-  ASSERT_EQ(exchange::exportTrfCommand(dir.file("BACK.reg"), dir.file("BACK.trf"), TieBreakMethod::Solkoff).exitCode, 0);
+  ASSERT_EQ(exchange::exportTrfCommand(dir.file("BACK.reg"), dir.file("BACK.trf"), TieBreakMethod::Solkoff).exitCode,
+            0);
   std::string again = readWholeFile(dir.file("BACK.trf")), first = readWholeFile(dir.file("EVENT.trf"));
   EXPECT_EQ(again.substr(again.find("062")), first.substr(first.find("062")));
 }

@@ -45,12 +45,14 @@ TEST(TieBreaks, MethodsOnASmallField) {
       {TieBreakMethod::Solkoff, {2 + 5, 4 + 1 + 5, 1 + 4 + 2, 5 + 2}},
       {TieBreakMethod::Cumulative, {2 + 3 + 5 - 2, 0 + 2 + 2, 2 + 3 + 5, 0}},
       {TieBreakMethod::ModifiedMedian, {0, 10 - 5 - 0, 7 - 5 - 0, 0}},
-      {TieBreakMethod::AverageOpposition, {2 * (1900 + 1800) / 2, 2 * (2000 + 1700 + 1800) / 3, 2 * (1700 + 2000 + 1900) / 3, 2 * (1800 + 1900) / 2}},
+      {TieBreakMethod::AverageOpposition,
+       {2 * (1900 + 1800) / 2, 2 * (2000 + 1700 + 1800) / 3, 2 * (1700 + 2000 + 1900) / 3, 2 * (1800 + 1900) / 2}},
       // The opponents' C values (8, 4, 10, 0), summed over the rounds with an opponent.
       {TieBreakMethod::OppositionCumulative, {4 + 10, 8 + 0 + 10, 0 + 8 + 4, 10 + 4}},
       // Performance ratings 2050, 1700, 2133, 1450 (rating +400 a win, -400 a loss,
       // the bye and the unplayed round left out), then twice their average.
-      {TieBreakMethod::PerformanceOpposition, {2 * (1700 + 2133) / 2, 2 * (2050 + 1450 + 2133) / 3, 2 * (1450 + 2050 + 1700) / 3, 2 * (2133 + 1700) / 2}},
+      {TieBreakMethod::PerformanceOpposition,
+       {2 * (1700 + 2133) / 2, 2 * (2050 + 1450 + 2133) / 3, 2 * (1450 + 2050 + 1700) / 3, 2 * (2133 + 1700) / 2}},
   };
   for (const Case& c : cases) {
     const TieBreakValues values = computeTieBreaks(f.t(), c.method);
@@ -114,8 +116,10 @@ TEST(TieBreaks, AverageAndPerformanceCountDoubleBlitzMatches) {
   f.completed(2);
   // Performance ratings 2150, 1850, 1750, 1650 (+400 $, +200 &, 0 W, -200 D, -400 L).
   const std::pair<TieBreakMethod, std::vector<int>> cases[] = {
-      {TieBreakMethod::AverageOpposition, {2 * (1900 + 1800) / 2, 2 * (2000 + 1700) / 2, 2 * (1700 + 2000) / 2, 2 * (1800 + 1900) / 2}},
-      {TieBreakMethod::PerformanceOpposition, {2 * (1850 + 1750) / 2, 2 * (2150 + 1650) / 2, 2 * (1650 + 2150) / 2, 2 * (1750 + 1850) / 2}},
+      {TieBreakMethod::AverageOpposition,
+       {2 * (1900 + 1800) / 2, 2 * (2000 + 1700) / 2, 2 * (1700 + 2000) / 2, 2 * (1800 + 1900) / 2}},
+      {TieBreakMethod::PerformanceOpposition,
+       {2 * (1850 + 1750) / 2, 2 * (2150 + 1650) / 2, 2 * (1650 + 2150) / 2, 2 * (1750 + 1850) / 2}},
   };
   for (const auto& [method, values] : cases) {
     const TieBreakValues computed = computeTieBreaks(t, method);

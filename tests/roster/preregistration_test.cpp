@@ -5,8 +5,8 @@
 #include <fstream>
 #include <string>
 
-#include "model/ranks.h"
 #include "files/preregistration.h"
+#include "model/ranks.h"
 #include "platform/file_system.h"
 #include "roster/roster_entries.h"
 #include "testkit/test_session.h"
