@@ -7,7 +7,6 @@
 #include <string>
 
 #include "files/tournament_file.h"
-#include "model/ranks.h"
 #include "model/tournament.h"
 #include "platform/file_system.h"
 
@@ -30,7 +29,6 @@ std::unique_ptr<vk::Tournament> fullTournament() {
   }
   t->playerCount = vk::kMaxPlayers;
   t->roundsPaired = t->roundsCompleted = vk::kMaxRounds;
-  vk::rebuildAlphabeticalIndex(*t);
   return t;
 }
 

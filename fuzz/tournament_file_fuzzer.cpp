@@ -74,16 +74,16 @@ void enterEveryResult(vk::Tournament& t, std::uint8_t seed) {
   }
 }
 
-void showStandings(vk::Tournament& t) {
-  for (char method : {'N', 'H', 'M', 'S', 'C', 'A', 'P', 'O'}) {
-    vk::computeTieBreaks(t, method);
-    vk::sortStandingsByScore(t);
-    vk::sortStandingsByTeam(t);
-  }
-  for (int position = 1; position <= t.playerCount; ++position) {
-    int rank = t.standingsOrder[std::size_t(position)];
-    expect(rank >= 1 && rank <= vk::kMaxPlayers);
-    if (t.roundsCompleted > 0) (void)t.at(rank).cumulative[std::size_t(t.roundsCompleted)];
+void showStandings(const vk::Tournament& t) {
+  for (const vk::TieBreakInfo& info : vk::kTieBreakTable) {
+    const vk::TieBreakValues values = vk::computeTieBreaks(t, info.method);
+    (void)vk::sortStandingsByTeam(t, values);
+    const vk::StandingsOrder order = vk::sortStandingsByScore(t, values);
+    for (int position = 1; position <= t.playerCount; ++position) {
+      int rank = order[std::size_t(position)];
+      expect(rank >= 1 && rank <= vk::kMaxPlayers);
+      if (t.roundsCompleted > 0) (void)t.at(rank).cumulative[std::size_t(t.roundsCompleted)];
+    }
   }
 }
 

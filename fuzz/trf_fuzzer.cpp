@@ -24,6 +24,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       int o = t->at(rank).round(r).opponent;
       if (o < 0 || o > t->playerCount || (o > 0 && t->at(o).round(r).opponent != rank)) std::abort();
     }
-  if (!vk::files::encodeTrf(*t, {}, 'S')) std::abort();
+  if (!vk::files::encodeTrf(*t, {}, vk::TieBreakMethod::Solkoff)) std::abort();
   return 0;
 }

@@ -9,7 +9,7 @@ namespace vk::exchange {
 namespace {
 
 CommandOutcome exportTrf(const CommandArguments& a) {
-  return exportTrfCommand(a.from, a.to, a.tieBreak ? a.tieBreak : 'N');
+  return exportTrfCommand(a.from, a.to, a.tieBreak.value_or(TieBreakMethod::Rating));
 }
 
 CommandOutcome importTrf(const CommandArguments& a) { return importTrfCommand(a.from, a.to); }

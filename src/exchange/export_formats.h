@@ -2,6 +2,7 @@
 // Every way a tournament goes out to another program, or comes in from one:
 // its line in the export menu and its verb on the command line. Adding a
 // format is one row.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,10 +12,10 @@
 
 namespace vk::exchange {
 
-// The two names after a verb, and the tie-break letter when one was given.
+// The two names after a verb, and the tie-break method when one was given.
 struct CommandArguments {
   std::string from, to;
-  char tieBreak = 0;
+  std::optional<TieBreakMethod> tieBreak;
 };
 
 struct ExportFormat {

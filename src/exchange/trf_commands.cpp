@@ -40,12 +40,13 @@ files::ReportDetails readDetailsBeside(const std::string& detailsFile) {
   return bytes ? files::decodeReportDetails(*bytes) : files::ReportDetails{};
 }
 
-platform::WriteResult writeReportFile(Tournament& t, const files::ReportDetails& details, char tieBreakMethod,
-                                      const std::string& out) {
+platform::WriteResult writeReportFile(const Tournament& t, const files::ReportDetails& details,
+                                      TieBreakMethod tieBreakMethod, const std::string& out) {
   return platform::writeFileAtomically(out, *files::encodeTrf(t, details, tieBreakMethod));
 }
 
-CommandOutcome exportTrfCommand(const std::string& tournamentFile, const std::string& out, char tieBreakMethod) {
+CommandOutcome exportTrfCommand(const std::string& tournamentFile, const std::string& out,
+                                TieBreakMethod tieBreakMethod) {
   auto t = std::make_unique<Tournament>();
   switch (files::loadTournamentFile(tournamentFile, *t)) {
     case files::LoadOutcome::Unreadable: return failed("cannot read " + tournamentFile + ".");

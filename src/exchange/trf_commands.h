@@ -9,6 +9,7 @@
 #include "files/report_details.h"
 #include "model/tournament.h"
 #include "platform/file_system.h"
+#include "model/tie_break_table.h"
 
 namespace vk::exchange {
 
@@ -19,8 +20,8 @@ constexpr std::string_view kDoubleBlitzRefusal = "A double-blitz tournament cann
 
 // The report of a tournament that can go into one (files::canExportTrf),
 // written to `out` in place or not at all; the places by `tieBreakMethod`.
-[[nodiscard]] platform::WriteResult writeReportFile(Tournament& t, const files::ReportDetails& details,
-                                                    char tieBreakMethod, const std::string& out);
+[[nodiscard]] platform::WriteResult writeReportFile(const Tournament& t, const files::ReportDetails& details,
+                                                    TieBreakMethod tieBreakMethod, const std::string& out);
 
 struct [[nodiscard]] CommandOutcome {
   int exitCode;  // 0 done, 1 failed
@@ -29,7 +30,8 @@ struct [[nodiscard]] CommandOutcome {
 
 // `--export-trf`: the report of a tournament file, written to `out` or, for
 // "-", to standard output; the places by `tieBreakMethod`.
-CommandOutcome exportTrfCommand(const std::string& tournamentFile, const std::string& out, char tieBreakMethod);
+CommandOutcome exportTrfCommand(const std::string& tournamentFile, const std::string& out,
+                                TieBreakMethod tieBreakMethod);
 
 // `--import-trf`: a report file read in and saved as a tournament file.
 CommandOutcome importTrfCommand(const std::string& reportFile, const std::string& tournamentFile);

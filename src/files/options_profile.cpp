@@ -115,7 +115,11 @@ bool applyLine(std::string line, Options& o, Tournament& t, ProfileOutcome& out)
     case 8: t.timeControls = trimmed(value).substr(0, 40); return true;
     case 17: o.extraSpacing = contains(value, "ON"); return true;
     case 18: o.pageEject = contains(value, "ON"); return true;
-    case 19: o.crossTableSort = contains(value, "RANK") ? 2 : contains(value, "ALPHA") ? 1 : 0; return true;
+    case 19:
+      o.crossTableSort = contains(value, "RANK")    ? CrossTableOrder::Standings
+                         : contains(value, "ALPHA") ? CrossTableOrder::Alphabetical
+                                                    : CrossTableOrder::PairNumbers;
+      return true;
     default: return true;
   }
 }
@@ -126,7 +130,14 @@ const char* byeValueText(int v) { return v == 0 ? "0" : v == 1 ? "1/2" : "1"; }
 
 const char* strictnessText(int v) { return v == 0 ? "RELAXED" : v == 1 ? "MEDIUM" : "STRICT"; }
 
-const char* crossTableSortText(int v) { return v == 1 ? "ALPHA" : v == 2 ? "RANK" : "PAIR"; }
+const char* crossTableSortText(CrossTableOrder v) {
+  switch (v) {
+    case CrossTableOrder::Alphabetical: return "ALPHA";
+    case CrossTableOrder::Standings: return "RANK";
+    case CrossTableOrder::PairNumbers: break;
+  }
+  return "PAIR";
+}
 
 struct ProfileLine {
   const char* label;

@@ -154,7 +154,6 @@ ReadOutcome decodeTournament(std::string_view bytes, Tournament& t) {
   if (!ranksAreValid(t)) return ReadOutcome::ReadFailure;
   if (t.allocationFailed) return ReadOutcome::AllocationFailure;
   t.formatVersion = version;
-  rebuildAlphabeticalIndex(t);
   return ReadOutcome::Ok;
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "files/report_details.h"
+#include "model/tie_break_table.h"
 #include "model/tournament.h"
 
 namespace vk::files {
@@ -23,10 +24,9 @@ bool looksLikeTrf(std::string_view bytes);
 bool canExportTrf(const Tournament& t);
 
 // The report of rounds 1..roundsPaired in UTF-8 with CR LF line ends; places
-// come from the standings by score and then `tieBreakMethod` (N H M S C A P O),
-// which leaves tieBreakValue and standingsOrder as a standings request does.
-// Nothing for a double-blitz tournament.
-std::optional<std::string> encodeTrf(Tournament& t, const ReportDetails& details, char tieBreakMethod);
+// come from the standings by score and then `tieBreakMethod`, as a standings
+// request gives them. Nothing for a double-blitz tournament.
+std::optional<std::string> encodeTrf(const Tournament& t, const ReportDetails& details, TieBreakMethod tieBreakMethod);
 
 struct TrfImport {
   bool ok = false;

@@ -376,7 +376,6 @@ class Reader {
     t_.roundComplete = !open;
     t_.rosterSorted = rounds_ > 0;
     t_.dataSaved = false;
-    rebuildAlphabeticalIndex(t_);
     return std::nullopt;
   }
 

@@ -100,9 +100,9 @@ void putRound(LineLayout& line, int r, const RoundEntry& e) {
 
 // Place by score and tie-break, as the standings and the web pages give it:
 // players equal in both share the better place.
-std::vector<int> standingsPlaces(Tournament& t, char tieBreakMethod) {
+std::vector<int> standingsPlaces(const Tournament& t, TieBreakMethod tieBreakMethod) {
   std::vector<int> place(std::size_t(t.playerCount) + 1, 0);
-  for (const StandingsRow& row : rankStandings(t, tieBreakMethod, false)) place[std::size_t(row.rank)] = row.place;
+  for (const StandingsRow& row : rankStandings(t, tieBreakMethod, false).rows) place[std::size_t(row.rank)] = row.place;
   return place;
 }
 
@@ -130,7 +130,7 @@ std::string playerLine(const Tournament& t, int rank, int place) {
 
 bool canExportTrf(const Tournament& t) { return !t.doubleBlitz; }
 
-std::optional<std::string> encodeTrf(Tournament& t, const ReportDetails& details, char tieBreakMethod) {
+std::optional<std::string> encodeTrf(const Tournament& t, const ReportDetails& details, TieBreakMethod tieBreakMethod) {
   if (!canExportTrf(t)) return std::nullopt;
   std::string out;
   addTag(out, "012", t.title.empty() ? std::string_view(t.tournamentName) : t.title.view());

@@ -5,8 +5,12 @@
 #include <string>
 
 #include "model/colour_settings.h"
+#include "model/tie_break_table.h"
 
 namespace vk {
+
+// The cross table's order; the numbers are the option's stored values.
+enum class CrossTableOrder : std::int16_t { PairNumbers = 0, Alphabetical = 1, Standings = 2 };
 
 struct Options {
   std::int16_t ratingDifferenceLimit = 100;
@@ -20,7 +24,7 @@ struct Options {
   bool pageEject = false;
   std::int16_t linesPerPage = 66;
   std::int16_t usableLines = 61;
-  std::int16_t crossTableSort = 0;  // 0 pair numbers, 1 alphabetical, 2 standings
+  CrossTableOrder crossTableSort = CrossTableOrder::PairNumbers;
   ColourSettings colours;
 
   void setLinesPerPage(std::int16_t n) {
@@ -31,7 +35,7 @@ struct Options {
 
 // The listings' choices, kept between requests.
 struct ReportState {
-  char tieBreakMethod = 'N';
+  TieBreakMethod tieBreakMethod = TieBreakMethod::Rating;
   bool tieBreaksShown = false;
   bool sortByTeam = false;
   std::int16_t playersPerTeam = 600;  // 600 stands for the whole team

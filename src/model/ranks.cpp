@@ -30,10 +30,11 @@ void remapRanks(Tournament& t, int playersToVisit, Map map) {
 
 }  // namespace
 
-void rebuildAlphabeticalIndex(Tournament& t) {
-  for (int i = 1; i <= kMaxPlayers; ++i) t.alphabeticalIndex[std::size_t(i)] = std::int16_t(i);
+Table1<std::int16_t, kMaxPlayers> alphabeticalOrder(const Tournament& t) {
+  Table1<std::int16_t, kMaxPlayers> order{};
+  for (int i = 1; i <= kMaxPlayers; ++i) order[std::size_t(i)] = std::int16_t(i);
   int n = t.playerCount;
-  auto nameOf = [&](int entry) { return t.at(t.alphabeticalIndex[std::size_t(entry)]).name.view(); };
+  auto nameOf = [&](int entry) { return t.at(order[std::size_t(entry)]).name.view(); };
   auto greater = [](std::string_view a, std::string_view b) {
     std::size_t n2 = std::min(a.size(), b.size());
     for (std::size_t i = 0; i < n2; ++i) {
@@ -47,8 +48,9 @@ void rebuildAlphabeticalIndex(Tournament& t) {
     for (int i = gap + 1; i <= n; ++i)
       for (int j = i - gap; j > 0; j -= gap) {
         if (!greater(nameOf(j), nameOf(j + gap))) break;
-        std::swap(t.alphabeticalIndex[std::size_t(j)], t.alphabeticalIndex[std::size_t(j + gap)]);
+        std::swap(order[std::size_t(j)], order[std::size_t(j + gap)]);
       }
+  return order;
 }
 
 void renumberForInsert(Tournament& t, int rank) {

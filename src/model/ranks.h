@@ -3,13 +3,14 @@
 // every move or removal in the player table renumbers, in the same step,
 // every stored rank: round entries' opponents, the current pairings, the bye
 // list, the adjournment table and, while a pairing run is open, the board
-// assignments. The alphabetical index is rebuilt afterwards by the callers.
+// assignments.
 #include "model/tournament.h"
 
 namespace vk {
 
-// Rebuilds alphabeticalIndex[1..playerCount] in name order (byte-wise).
-void rebuildAlphabeticalIndex(Tournament& t);
+// The ranks 1..playerCount in name order (byte-wise; equal names by rank);
+// the slots past the roster hold their own index.
+Table1<std::int16_t, kMaxPlayers> alphabeticalOrder(const Tournament& t);
 
 // Adds 1 to every stored rank >= `rank` (a new player is about to take
 // `rank`). Round entries of players 1..playerCount + 1 are visited, so the

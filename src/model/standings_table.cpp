@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "model/ranks.h"
 #include "model/standings.h"
 
 namespace vk {
@@ -11,15 +12,16 @@ int standingsScore(const Tournament& t, int rank) {
   return t.roundsCompleted > 0 ? t.at(rank).cumulative[std::size_t(t.roundsCompleted)] : 0;
 }
 
-std::vector<StandingsRow> standingsTable(const Tournament& t) {
+std::vector<StandingsRow> standingsTable(const Tournament& t, const StandingsOrder& order,
+                                         const TieBreakValues& tieBreaks) {
   std::vector<StandingsRow> rows;
   rows.reserve(std::size_t(t.playerCount));
   for (int i = 1; i <= t.playerCount; ++i) {
     StandingsRow row;
     row.position = i;
-    row.rank = t.standingsOrder[std::size_t(i)];
+    row.rank = order[std::size_t(i)];
     row.score = standingsScore(t, row.rank);
-    row.tieBreak = t.tieBreakValue[std::size_t(row.rank)];
+    row.tieBreak = tieBreaks[std::size_t(row.rank)];
     rows.push_back(row);
   }
   // A run of neighbours equal in both keys shares its places.
@@ -43,34 +45,21 @@ std::string pointsText(long halves) {
   return buf;
 }
 
-std::string tieBreakFigure(long value, char method) {
-  if (method == 'A' || method == 'P') return std::to_string(roundHalfAwayFromZero(double(value) / 2.0));
+std::string tieBreakFigure(long value, TieBreakMethod method) {
+  if (tieBreakInfo(method).wholePoints) return std::to_string(roundHalfAwayFromZero(double(value) / 2.0));
   return pointsText(value);
 }
 
-std::vector<StandingsRow> rankStandings(Tournament& t, char method, bool byTeam) {
-  computeTieBreaks(t, method);
-  if (byTeam) sortStandingsByTeam(t);
-  else sortStandingsByScore(t);
-  return standingsTable(t);
+Ranking rankStandings(const Tournament& t, TieBreakMethod method, bool byTeam) {
+  Ranking r;
+  r.method = method;
+  r.tieBreaks = computeTieBreaks(t, method);
+  r.order = byTeam ? sortStandingsByTeam(t, r.tieBreaks) : sortStandingsByScore(t, r.tieBreaks);
+  r.rows = standingsTable(t, r.order, r.tieBreaks);
+  return r;
 }
 
-std::vector<TeamTotal> teamTotals(Tournament& t, int playersPerTeam) {
-  sortStandingsByTeam(t);
-  std::vector<TeamTotal> teams;
-  int i = 1;
-  auto codeAt = [&](int position) { return t.at(t.standingsOrder[std::size_t(position)]).teamCode.str(); };
-  while (i <= t.playerCount) {
-    TeamTotal entry;
-    entry.teamCode = codeAt(i);
-    for (int counted = 0; counted < playersPerTeam && i <= t.playerCount && codeAt(i) == entry.teamCode; ++counted, ++i)
-      entry.total += t.at(t.standingsOrder[std::size_t(i)]).score;
-    while (i <= t.playerCount && codeAt(i) == entry.teamCode) ++i;
-    teams.push_back(std::move(entry));
-  }
-  sortTeamTotals(t, teams);
-  return teams;
-}
+namespace {
 
 void sortTeamTotals(const Tournament& t, std::vector<TeamTotal>& teams) {
   if (t.roundsCompleted == 0) return;
@@ -84,6 +73,26 @@ void sortTeamTotals(const Tournament& t, std::vector<TeamTotal>& teams) {
         std::swap(teams[std::size_t(j - 1)], teams[std::size_t(j + gap - 1)]);
 }
 
+}  // namespace
+
+std::vector<TeamTotal> teamTotals(const Tournament& t, const TieBreakValues& tieBreaks, int playersPerTeam) {
+  const StandingsOrder order = sortStandingsByTeam(t, tieBreaks);
+  std::vector<TeamTotal> teams;
+  int i = 1;
+  auto playerAt = [&](int position) -> const PlayerRecord& { return t.at(order[std::size_t(position)]); };
+  auto codeAt = [&](int position) { return playerAt(position).teamCode.str(); };
+  while (i <= t.playerCount) {
+    TeamTotal entry;
+    entry.teamCode = codeAt(i);
+    for (int counted = 0; counted < playersPerTeam && i <= t.playerCount && codeAt(i) == entry.teamCode; ++counted, ++i)
+      entry.total += playerAt(i).score;
+    while (i <= t.playerCount && codeAt(i) == entry.teamCode) ++i;
+    teams.push_back(std::move(entry));
+  }
+  sortTeamTotals(t, teams);
+  return teams;
+}
+
 bool hasTeamCodes(const Tournament& t) {
   for (int i = 1; i <= t.playerCount; ++i)
     for (char c : t.at(i).teamCode.view())
@@ -91,18 +100,14 @@ bool hasTeamCodes(const Tournament& t) {
   return false;
 }
 
-std::vector<int> crossTableOrder(Tournament& t, int sort) {
-  if (sort == 2) sortStandingsByScore(t);
+std::vector<int> crossTableOrder(const Tournament& t, CrossTableOrder sort, const TieBreakValues& tieBreaks) {
+  StandingsOrder byPosition{};
+  if (sort == CrossTableOrder::Standings) byPosition = sortStandingsByScore(t, tieBreaks);
+  if (sort == CrossTableOrder::Alphabetical) byPosition = alphabeticalOrder(t);
   std::vector<int> order;
   order.reserve(std::size_t(t.playerCount));
-  for (int i = 1; i <= t.playerCount; ++i) {
-    std::size_t k = std::size_t(i);
-    switch (sort) {
-      case 1: order.push_back(t.alphabeticalIndex[k]); break;
-      case 2: order.push_back(t.standingsOrder[k]); break;
-      default: order.push_back(i); break;
-    }
-  }
+  for (int i = 1; i <= t.playerCount; ++i)
+    order.push_back(sort == CrossTableOrder::PairNumbers ? i : byPosition[std::size_t(i)]);
   return order;
 }
 

@@ -1,57 +1,72 @@
 #pragma once
 // The one computation behind every standings-style output: the listings,
-// the cross table, team totals and the web pages all take their places,
-// points and tie-break values from here, so no two of them can disagree.
+// the cross table, team totals, the report file and the web pages all take
+// their places, points and tie-break values from here, so no two of them can
+// disagree. Everything is worked out from a const tournament and returned.
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "model/options.h"
+#include "model/standings.h"
 #include "model/tournament.h"
 
 namespace vk {
 
 struct StandingsRow {
-  int position = 0;  // in standingsOrder
+  int position = 0;  // in the ranking's order
   int rank = 0;
   // The players equal in score and tie-break value share the places from
   // `place` to `lastPlace` (equal when nobody shares them).
   int place = 0;
   int lastPlace = 0;
   int score = 0;     // half-points after the last completed round; 0 before any
-  int tieBreak = 0;  // tieBreakValue as the listing prints it
+  int tieBreak = 0;  // the tie-break value as the listing prints it
+};
+
+// The standings by one method: the order by position, the values by rank and
+// the rows 1..playerCount in that order.
+struct Ranking {
+  TieBreakMethod method = TieBreakMethod::Rating;
+  StandingsOrder order{};
+  TieBreakValues tieBreaks{};
+  std::vector<StandingsRow> rows;
+
+  int rankAt(int position) const { return order[std::size_t(position)]; }
 };
 
 // The score after the last completed round; 0 before any.
 int standingsScore(const Tournament& t, int rank);
 
-// Rows 1..playerCount in the order standingsOrder holds now.
-std::vector<StandingsRow> standingsTable(const Tournament& t);
+// Rows 1..playerCount in `order`, with the places players equal in score and
+// `tieBreaks` share.
+std::vector<StandingsRow> standingsTable(const Tournament& t, const StandingsOrder& order,
+                                         const TieBreakValues& tieBreaks);
 
 // Half-points as points with one decimal ("3.5"), no padding.
 std::string pointsText(long halves);
 // A tie-break value as every output prints it: half-points as points, A and
 // P rounded to whole points, the others with one decimal.
-std::string tieBreakFigure(long value, char method);
+std::string tieBreakFigure(long value, TieBreakMethod method);
 
-// What a standings request does before it lists: the tie-breaks by
-// `method`, then the order by team or by score. Returns the rows.
-std::vector<StandingsRow> rankStandings(Tournament& t, char method, bool byTeam);
+// What a standings request lists: the tie-breaks by `method`, then the order
+// by team or by score.
+Ranking rankStandings(const Tournament& t, TieBreakMethod method, bool byTeam);
 
 // Team totals: one row per run of equal codes in team order, each the sum
-// of the scores of its best `playersPerTeam` players, sorted by total.
+// of the scores of its best `playersPerTeam` players, sorted by total. Within
+// a team, equal scores are ordered by `tieBreaks`.
 struct TeamTotal {
   std::string teamCode;
   // Half-points. Wide enough for any team: 1000 players x 56 half-points.
   std::int32_t total = 0;
 };
-std::vector<TeamTotal> teamTotals(Tournament& t, int playersPerTeam);
-void sortTeamTotals(const Tournament& t, std::vector<TeamTotal>& teams);
+std::vector<TeamTotal> teamTotals(const Tournament& t, const TieBreakValues& tieBreaks, int playersPerTeam);
 // True when any player carries a team code.
 bool hasTeamCodes(const Tournament& t);
 
 // The cross table's order (position to rank, from index 0) by the
-// cross-table option: 0 pair numbers, 1 alphabetical, 2 standings with
-// whatever tieBreakValue holds now.
-std::vector<int> crossTableOrder(Tournament& t, int sort);
+// cross-table option; by standings, equal scores go by `tieBreaks`.
+std::vector<int> crossTableOrder(const Tournament& t, CrossTableOrder sort, const TieBreakValues& tieBreaks);
 
 }  // namespace vk

@@ -6,7 +6,13 @@ namespace vk {
 
 namespace {
 
-std::int16_t& valueOf(Tournament& t, int rank) { return t.tieBreakValue[std::size_t(rank)]; }
+// The value of each player 1..playerCount by `valueOf(rank)`.
+template <typename ValueOf>
+ByRank eachPlayer(const Tournament& t, ValueOf valueOf) {
+  ByRank values{};
+  for (int p = 1; p <= t.playerCount; ++p) values[std::size_t(p)] = std::int16_t(valueOf(p));
+  return values;
+}
 
 // Byes, forfeits, draws and double-blitz matches all count as a half point:
 // only decisive games keep their points.
@@ -106,13 +112,13 @@ std::int16_t performanceRating(const Tournament& t, int rank) {
 
 }  // namespace
 
-void computeRatingTieBreaks(Tournament& t) {
-  for (int p = 1; p <= t.playerCount; ++p) valueOf(t, p) = std::int16_t(2 * t.at(p).rating);
+TieBreakValues ratingTieBreaks(const Tournament& t) {
+  return eachPlayer(t, [&](int p) { return 2 * t.at(p).rating; });
 }
 
-void computeMedianTieBreaks(Tournament& t, bool modified) {
+TieBreakValues medianTieBreaks(const Tournament& t, bool modified) {
   int cuts = modified ? 1 : medianCuts(t.roundsCompleted);
-  for (int p = 1; p <= t.playerCount; ++p) {
+  return eachPlayer(t, [&](int p) {
     MedianSlots slots{cuts};
     std::int32_t sum = 0;
     for (int q = 1; q <= t.roundsCompleted; ++q) {
@@ -122,19 +128,19 @@ void computeMedianTieBreaks(Tournament& t, bool modified) {
       sum += score;
       slots.push(score);
     }
-    valueOf(t, p) = std::int16_t(clampToZero(sum - slots.cutTotal()));
-  }
+    return clampToZero(sum - slots.cutTotal());
+  });
 }
 
-void computeSolkoffTieBreaks(Tournament& t) {
-  for (int p = 1; p <= t.playerCount; ++p) {
+TieBreakValues solkoffTieBreaks(const Tournament& t) {
+  return eachPlayer(t, [&](int p) {
     std::int32_t sum = 0;
     for (int q = 1; q <= t.roundsCompleted; ++q) {
       int o = t.at(p).round(q).opponent;
       if (o > 0) sum += adjustedScore(t, o);
     }
-    valueOf(t, p) = std::int16_t(clampToZero(sum));
-  }
+    return clampToZero(sum);
+  });
 }
 
 std::int32_t cumulativeScoreSum(const Tournament& t, int rank) {
@@ -147,24 +153,24 @@ std::int32_t cumulativeScoreSum(const Tournament& t, int rank) {
   return sum;
 }
 
-void computeCumulativeTieBreaks(Tournament& t) {
-  for (int p = 1; p <= t.playerCount; ++p) valueOf(t, p) = std::int16_t(cumulativeScoreSum(t, p));
+TieBreakValues cumulativeTieBreaks(const Tournament& t) {
+  return eachPlayer(t, [&](int p) { return cumulativeScoreSum(t, p); });
 }
 
-void computeOppositionCumulativeTieBreaks(Tournament& t) {
-  for (int p = 1; p <= t.playerCount; ++p) {
+TieBreakValues oppositionCumulativeTieBreaks(const Tournament& t) {
+  return eachPlayer(t, [&](int p) {
     std::int32_t sum = 0;
     for (int q = 1; q <= t.roundsCompleted; ++q) {
       int o = t.at(p).round(q).opponent;
       if (o > 0) sum += cumulativeScoreSum(t, o);
     }
-    valueOf(t, p) = std::int16_t(sum);
-  }
+    return sum;
+  });
 }
 
-void computeOppositionAverageTieBreaks(Tournament& t, bool useRatings) {
-  computeOpponentStrengths(t, useRatings);
-  for (int p = 1; p <= t.playerCount; ++p) {
+TieBreakValues oppositionAverageTieBreaks(const Tournament& t, bool useRatings) {
+  const OpponentStrengths strength = computeOpponentStrengths(t, useRatings);
+  return eachPlayer(t, [&](int p) {
     std::int32_t sum = 0;
     int games = 0;
     for (int q = 1; q <= t.roundsCompleted; ++q) {
@@ -173,17 +179,17 @@ void computeOppositionAverageTieBreaks(Tournament& t, bool useRatings) {
       int bonus = 0;
       if (!resultBonus(e.resultCode, t.doubleBlitz, bonus)) continue;
       ++games;
-      if (e.opponent > 0) sum += t.opponentStrength[std::size_t(e.opponent)];
+      if (e.opponent > 0) sum += strength[std::size_t(e.opponent)];
     }
-    valueOf(t, p) = std::int16_t(games == 0 ? 0 : clampToZero(2 * sum / games));
-  }
+    return games == 0 ? 0 : clampToZero(2 * sum / games);
+  });
 }
 
-void computeOpponentStrengths(Tournament& t, bool useRatings) {
-  for (int i = 1; i <= t.playerCount; ++i) {
+OpponentStrengths computeOpponentStrengths(const Tournament& t, bool useRatings) {
+  return eachPlayer(t, [&](int i) {
     int rating = t.at(i).rating;
-    t.opponentStrength[std::size_t(i)] = (useRatings && rating > 1) ? std::int16_t(rating) : performanceRating(t, i);
-  }
+    return (useRatings && rating > 1) ? std::int16_t(rating) : performanceRating(t, i);
+  });
 }
 
 std::int16_t simplePerformance(const Tournament& t, int rank) {

@@ -48,7 +48,6 @@ void resetTournamentData(Tournament& t, int coinToss) {
   kept.putBack(t);
   t.reservedHeaderWord = 0;
   t.coinToss = std::int16_t(coinToss);
-  for (int i = 1; i <= kMaxPlayers; ++i) t.alphabeticalIndex[std::size_t(i)] = std::int16_t(i);
   t.roundComplete = true;
   t.dataSaved = true;
 }

@@ -100,12 +100,6 @@ struct Tournament {
   Table1<Adjournment, kMaxAdjournments> adjournments{};
   std::int16_t adjournedCount = 0;
 
-  // Order arrays shared by pairing and standings.
-  Table1<std::int16_t, kMaxPlayers> alphabeticalIndex{};
-  Table1<std::int16_t, kMaxPlayers> standingsOrder{};
-  Table1<std::int16_t, kMaxPlayers> tieBreakValue{};
-  Table1<std::int16_t, kMaxPlayers> opponentStrength{};
-
   // Undo copies of a pairing run.
   std::int16_t reenteredCountSaved = 0;
   std::int16_t byeCountSaved = 0;

@@ -9,7 +9,14 @@ namespace {
 
 constexpr screen::LetterMenuLayout kFormatLayout{9, 15, 70, 24, screen::FrameStyle::DoubleVertical, 13, 16, 69};
 
-std::string crossTableSortState(int sort) { return sort == 1 ? "[ALPHA]" : sort == 2 ? "[STANDINGS]" : "[PAIR NUM]"; }
+std::string crossTableSortState(CrossTableOrder sort) {
+  switch (sort) {
+    case CrossTableOrder::Alphabetical: return "[ALPHA]";
+    case CrossTableOrder::Standings: return "[STANDINGS]";
+    case CrossTableOrder::PairNumbers: break;
+  }
+  return "[PAIR NUM]";
+}
 
 std::vector<screen::LetterEntry> formatEntries(const Options& o) {
   return {{'C', "Change colors"},
@@ -88,15 +95,15 @@ void chooseCrossTableSort(Session& s) {
   s.messageLine = kBlankMessage;
   switch (key) {
     case 'P':
-      s.opt().crossTableSort = 0;
+      s.opt().crossTableSort = CrossTableOrder::PairNumbers;
       s.messageLine = "Sorting by pair number.";
       break;
     case 'A':
-      s.opt().crossTableSort = 1;
+      s.opt().crossTableSort = CrossTableOrder::Alphabetical;
       s.messageLine = "Sorting alphabetically.";
       break;
     case 'S':
-      s.opt().crossTableSort = 2;
+      s.opt().crossTableSort = CrossTableOrder::Standings;
       s.messageLine = "Sorting by standings.";
       break;
     default: s.messageLine = "Cancelled."; break;

@@ -82,11 +82,10 @@ int pairingPool(const Tournament& t) { return t.playerCount - t.withdrawnCount +
 void buildScoreGroups(PairingEngine& e) {
   Tournament& t = e.t;
   e.groups.size.fill(0);
-  for (int i = 1; i <= t.playerCount; ++i) t.tieBreakValue[std::size_t(i)] = std::int16_t(2 * t.at(i).rating);
-  sortStandingsByScore(t);
+  const StandingsOrder order = sortStandingsByScore(t, computeTieBreaks(t, TieBreakMethod::Rating));
   int n = t.playerCount;
   for (int i = 1; i <= n; ++i) {
-    int p = t.standingsOrder[std::size_t(i)];
+    int p = order[std::size_t(i)];
     const PlayerRecord& rec = t.at(p);
     if (e.inByeList(p) || rec.withdrawn || rec.forcedPairing) continue;
     bool bonus = t.accelerated && e.r < 2 && i <= n / 2;

@@ -46,7 +46,6 @@ bool mayPairNextRound(Session& s) {
   }
   if (s.opt().autoResort && !t.rosterSorted) {
     sortRosterByRating(t);
-    rebuildAlphabeticalIndex(t);
   }
   t.byeCountSaved = t.byeCount;
   return true;
@@ -118,6 +117,7 @@ void makePairings(Session& s) {
   const auto forced = directorPairs(run.t);
   PairingEngine engine(run.t, s.opt());
   runPairingEngine(engine);
+  s.rememberTieBreaks(computeTieBreaks(run.t, TieBreakMethod::Rating));  // the engine sorted by them
   finishRound(s, anyDirectorPairBroken(run.t, forced));
 }
 

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -79,7 +80,7 @@ struct Arguments {
   std::uint32_t seed = 0;
   bool cp437 = false;
   std::map<std::string, exchange::CommandArguments> verbs;  // by verb; a later one replaces an earlier
-  char tieBreak = 0;
+  std::optional<TieBreakMethod> tieBreak;
 
   // The verb to run: the first one given a first name, in the table's order.
   const exchange::ExportFormat* command() const {
@@ -102,7 +103,12 @@ bool takeTwoNames(int argc, char** argv, int& i, exchange::CommandArguments& nam
   return true;
 }
 
-bool isTieBreakLetter(char c) { return c != 0 && std::strchr("NHMSCAPO", c) != nullptr; }
+// "N H M S C A P O"
+std::string tieBreakLetters() {
+  std::string letters;
+  for (const TieBreakInfo& info : kTieBreakTable) letters += std::string(letters.empty() ? "" : " ") + info.letter;
+  return letters;
+}
 
 constexpr int kExitScriptUsedUp = 3;
 
@@ -140,9 +146,10 @@ int parseArguments(int argc, char** argv, Arguments& a) {
     }
     if (arg == "--tie-break" && i + 1 < argc) {
       std::string letter = argv[++i];
-      a.tieBreak = letter.size() == 1 ? char(std::toupper(static_cast<unsigned char>(letter[0]))) : 0;
-      if (isTieBreakLetter(a.tieBreak)) continue;
-      std::fprintf(stderr, "veskarot: --tie-break takes one of N H M S C A P O\n");
+      if (letter.size() == 1)
+        a.tieBreak = tieBreakFromLetter(char(std::toupper(static_cast<unsigned char>(letter[0]))));
+      if (a.tieBreak) continue;
+      std::fprintf(stderr, "veskarot: --tie-break takes one of %s\n", tieBreakLetters().c_str());
       return 2;
     }
     if ((arg == "--keys" || arg == "--screen-out") && i + 1 < argc) {
@@ -154,7 +161,7 @@ int parseArguments(int argc, char** argv, Arguments& a) {
     else std::fprintf(stderr, "veskarot: unknown option %s (try --help)\n", arg.c_str());
     return 2;
   }
-  if (a.tieBreak != 0 && !(a.command() && a.command()->takesTieBreak)) {
+  if (a.tieBreak && !(a.command() && a.command()->takesTieBreak)) {
     std::fprintf(stderr, "veskarot: --tie-break needs --export-trf\n");
     return 2;
   }
@@ -214,7 +221,7 @@ int runWholeCommandLine(int argc, char** argv) {
     std::fprintf(stderr, "veskarot: %s %s\n", f->verb, f->namesMissing);
     return 2;
   }
-  return finishCommand(f->command({argv[2], argv[3]}));
+  return finishCommand(f->command({argv[2], argv[3], std::nullopt}));
 }
 
 std::uint32_t seedFor(const Arguments& a) { return a.haveSeed ? a.seed : std::random_device{}(); }

@@ -1,4 +1,5 @@
 // The last paired round's pairings in name order, to post at the entrance.
+#include "model/ranks.h"
 #include "output/destination.h"
 #include "reports/listing_text.h"
 #include "reports/report_driver.h"
@@ -12,8 +13,6 @@ using namespace screen;
 namespace {
 
 bool hasPairings(const Tournament& t) { return t.playerCount > 0 && t.roundsPaired > 0; }
-
-int alphabeticalRank(const Tournament& t, int position) { return t.alphabeticalIndex[std::size_t(position)]; }
 
 std::string boardColumn(const Tournament& t, int rank) {
   int board = t.useBoardNumbers ? boardOfPlayer(t, rank) : 0;
@@ -45,9 +44,10 @@ std::string alphabeticalPairingRow(const Tournament& t, int rank) {
 void showAlphabeticalPairingScreen(Session& s) {
   const Tournament& t = s.t();
   if (!hasPairings(t)) return;
+  const auto byName = alphabeticalOrder(t);
   PagedScreen screen{
       15, "Name                Color Board Opponent", true, Region{10, 3, 71, 23}, t.playerCount, [&](int position) {
-        return alphabeticalPairingRow(t, alphabeticalRank(t, position));
+        return alphabeticalPairingRow(t, byName[std::size_t(position)]);
       }};
   showPagedScreen(s, screen);
 }
@@ -58,6 +58,7 @@ void dumpAlphabeticalPairings(Session& s, output::ReportFile& out) {
     out.close();
     return;
   }
+  const auto byName = alphabeticalOrder(t);
   output::showDumpingBanner(s);
   if (s.opt().pageEject) out.formFeed();
   output::Listing listing(s, out);
@@ -68,7 +69,7 @@ void dumpAlphabeticalPairings(Session& s, output::ReportFile& out) {
   for (int position = 1; position <= t.playerCount; ++position) {
     if (listing.aborted()) return finishDump(s, out, true);
     listing.ejectIfFull(true);
-    listing.line(alphabeticalPairingRow(t, alphabeticalRank(t, position)));
+    listing.line(alphabeticalPairingRow(t, byName[std::size_t(position)]));
     if (position % 5 == 0) listing.line();
     if (s.opt().extraSpacing) listing.line();
   }

@@ -1,27 +1,16 @@
 #include "reports/cross_table.h"
 
-#include "model/ranks.h"
 #include "model/standings_table.h"
 #include "reports/listing_text.h"
 #include "reports/tie_breaks.h"
 
 namespace vk::reports {
 
-namespace {
-Table1<std::int16_t, kMaxPlayers> listingOrder{};
-}
-
-void prepareCrossTable(Session& s) {
+std::vector<int> prepareCrossTable(Session& s) {
   Tournament& t = s.t();
-  if (s.opt().autoResort && !t.rosterSorted) {
-    sortRosterByRating(t);
-    rebuildAlphabeticalIndex(t);
-  }
-  std::vector<int> order = crossTableOrder(t, s.opt().crossTableSort);
-  for (std::size_t k = 0; k < order.size(); ++k) listingOrder[k + 1] = std::int16_t(order[k]);
+  if (s.opt().autoResort && !t.rosterSorted) sortRosterByRating(t);
+  return crossTableOrder(t, s.opt().crossTableSort, s.lastTieBreaks);
 }
-
-int crossTablePlayer(int position) { return listingOrder[std::size_t(position)]; }
 
 std::string crossPairingCell(const Tournament& t, int rank, int round) {
   const RoundEntry& e = t.at(rank).round(round);

@@ -3,15 +3,16 @@
 // and the running score after every completed round. Numbers are always
 // pair numbers.
 #include <string>
+#include <vector>
 
 #include "session/session.h"
 
 namespace vk::reports {
 
-// Re-ranks by rating before round 1 when asked to, then fills the order of
-// the listing (position to pair number) by the `crossTableSort` option.
-void prepareCrossTable(Session& s);
-int crossTablePlayer(int position);
+// Re-ranks by rating before round 1 when asked to, then gives the order of
+// the listing (the pair number at each position, from index 0) by the
+// `crossTableSort` option; by standings, with the tie-breaks last seen.
+std::vector<int> prepareCrossTable(Session& s);
 
 std::string crossPairingCell(const Tournament& t, int rank, int round);
 std::string crossScoreCell(const Tournament& t, int rank, int round);

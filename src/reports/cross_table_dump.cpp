@@ -66,7 +66,7 @@ void dumpCrossTable(Session& s, output::ReportFile& out) {
     out.close();
     return;
   }
-  prepareCrossTable(s);
+  const std::vector<int> order = prepareCrossTable(s);
   output::showDumpingBanner(s);
   output::Listing listing(s, out);
   dumpHeading(s, listing, out);
@@ -76,7 +76,7 @@ void dumpCrossTable(Session& s, output::ReportFile& out) {
     aborted = listing.aborted();
     if (aborted) break;
     listing.ejectIfFull();
-    dumpPlayer(s, listing, crossTablePlayer(i), i == t.playerCount);
+    dumpPlayer(s, listing, order[std::size_t(i - 1)], i == t.playerCount);
   }
   if (!aborted) s.messageLine = "Finished dumping.";
   out.close();

@@ -16,6 +16,7 @@ constexpr int kPlayersPerPage = 11;
 
 struct CrossTableScreen {
   Session& s;
+  std::vector<int> order;  // the rank at each position, from index 0
   bool secondHalf = false;
 
   int firstRound() const { return secondHalf ? 8 : 1; }
@@ -60,7 +61,7 @@ struct CrossTableScreen {
     }
     int first = page * kPlayersPerPage + 1;
     for (int k = 0; k < kPlayersPerPage && first + k <= s.t().playerCount; ++k) {
-      int rank = crossTablePlayer(first + k);
+      int rank = order[std::size_t(first + k - 1)];
       con.writeAt(1, 2 + 2 * k, pairingLine(rank));
       con.writeAt(1, 3 + 2 * k, scoreLine(rank));
     }
@@ -75,9 +76,8 @@ void showCrossTable(Session& s) {
     s.messageLine = "No players registered.";
     return;
   }
-  prepareCrossTable(s);
   Console& con = s.con();
-  CrossTableScreen view{s};
+  CrossTableScreen view{s, prepareCrossTable(s)};
   view.drawHeader();
   runHalvesPager(s, view, s.t().playerCount, kPlayersPerPage, s.t().roundsPaired > 7);
   con.setRegion(regions::fullScreen);

@@ -21,23 +21,23 @@ std::string ratingHead(const Tournament& t, int rank) {
 }  // namespace
 
 void showPerformanceRatingScreen(Session& s) {
-  Tournament& t = s.t();
+  const Tournament& t = s.t();
   if (!hasListableData(t)) return;
-  computeOpponentStrengths(t, false);
+  const OpponentStrengths performance = computeOpponentStrengths(t, false);
   PagedScreen screen{
       20, "     Name                 rtng  perf rtng", false, Region{21, 3, 59, 23}, t.playerCount, [&](int rank) {
-        return ratingHead(t, rank) + std::to_string(t.opponentStrength[std::size_t(rank)]);
+        return ratingHead(t, rank) + std::to_string(performance[std::size_t(rank)]);
       }};
   showPagedScreen(s, screen);
 }
 
 void dumpPerformanceRatings(Session& s, output::ReportFile& out) {
-  Tournament& t = s.t();
+  const Tournament& t = s.t();
   if (!hasListableData(t)) {
     out.close();
     return;
   }
-  computeOpponentStrengths(t, false);
+  const OpponentStrengths performance = computeOpponentStrengths(t, false);
   output::Listing listing = startDump(s, out);
   listing.line();
   listing.line();
@@ -47,7 +47,7 @@ void dumpPerformanceRatings(Session& s, output::ReportFile& out) {
   listing.line("    Name                 rtng  perf rtng");
   listing.line();
   dumpRows(s, listing, out, t.playerCount,
-           [&](int rank) { return ratingHead(t, rank) + number(t.opponentStrength[std::size_t(rank)], 4); });
+           [&](int rank) { return ratingHead(t, rank) + number(performance[std::size_t(rank)], 4); });
 }
 
 void showPerformanceRatings(Session& s) { runReport(s, showPerformanceRatingScreen, dumpPerformanceRatings); }

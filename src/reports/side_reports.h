@@ -3,6 +3,7 @@
 // destination itself and leaves its outcome on the message line.
 #include <vector>
 
+#include "model/standings.h"
 #include "output/report_file.h"
 #include "session/session.h"
 
@@ -20,11 +21,17 @@ using UpsetPoints = std::vector<double>;
 double gameUpsetPoints(const Tournament& t, int rank, int round);
 UpsetPoints computeCumulativeUpsets(const Tournament& t);
 UpsetPoints computeBestUpsets(const Tournament& t);
-void sortByUpsets(Tournament& t, const UpsetPoints& upsets);
+// The points and the ranks by them, most first.
+struct UpsetStandings {
+  UpsetPoints points;
+  StandingsOrder order{};
+};
+// The ranks by upset points, most first; by rank before any round is complete.
+StandingsOrder sortByUpsets(const Tournament& t, const UpsetPoints& upsets);
 // The leading players of the upset order with positive points, at most 10.
-int listedUpsetCount(const Tournament& t, const UpsetPoints& upsets);
-void showUpsetStandings(Session& s, const UpsetPoints& upsets, bool individualUpsets);
-void dumpUpsets(Session& s, output::ReportFile& out, const UpsetPoints& upsets, bool individualUpsets);
+int listedUpsetCount(const Tournament& t, const UpsetStandings& upsets);
+void showUpsetStandings(Session& s, const UpsetStandings& upsets, bool individualUpsets);
+void dumpUpsets(Session& s, output::ReportFile& out, const UpsetStandings& upsets, bool individualUpsets);
 
 void showPerformanceRatingScreen(Session& s);
 void dumpPerformanceRatings(Session& s, output::ReportFile& out);

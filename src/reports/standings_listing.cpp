@@ -19,13 +19,11 @@ std::string nameHeader(const Tournament& t) {
   return std::string("    Name                ") + (t.teamStyle ? "team " : "rtng ");
 }
 
-int playerAt(const Tournament& t, int position) { return t.standingsOrder[std::size_t(position)]; }
-
 }  // namespace
 
-std::string standingsLineStart(Session& s, int position) {
+std::string standingsLineStart(Session& s, const Ranking& ranking, int position) {
   const Tournament& t = s.t();
-  int rank = playerAt(t, position);
+  int rank = ranking.rankAt(position);
   const PlayerRecord& p = t.at(rank);
   std::string line;
   appendFitted(line, number(s.opt().pairNumbering ? rank : position, 3) + " ", 4);
@@ -34,20 +32,16 @@ std::string standingsLineStart(Session& s, int position) {
   return line;
 }
 
-std::string standingsRoundCell(Session& s, int rank, int round) {
+std::string standingsRoundCell(Session& s, const Ranking& ranking, int rank, int round) {
   const Tournament& t = s.t();
   const RoundEntry& e = t.at(rank).round(round);
   char code = e.resultCode == 0 ? ' ' : e.resultCode;
   if (!isPlayedGame(code) || e.opponent <= 0) return std::string(1, code) + "---  ";
-  int shown = s.opt().pairNumbering ? e.opponent : standingsPosition(t, e.opponent);
+  int shown = s.opt().pairNumbering ? e.opponent : standingsPosition(t, ranking.order, e.opponent);
   return std::string(1, code) + number(shown, 3) + "  ";
 }
 
-std::string tieBreakText(Session& s, int rank, int width) {
-  return tieBreakText(s.t().tieBreakValue[std::size_t(rank)], s.reports.tieBreakMethod, width);
-}
-
-std::string tieBreakText(long value, char method, int width) {
+std::string tieBreakText(long value, TieBreakMethod method, int width) {
   std::string figure = tieBreakFigure(value, method);
   return run(width - int(figure.size()), ' ') + figure;
 }
@@ -58,7 +52,7 @@ namespace {
 
 struct StandingsScreen {
   Session& s;
-  std::vector<StandingsRow> rows;
+  const Ranking& ranking;
   bool secondHalf = false;
 
   int firstRound() const { return secondHalf ? 8 : 1; }
@@ -87,16 +81,17 @@ struct StandingsScreen {
 
   std::string line(int position) {
     const Tournament& t = s.t();
-    const StandingsRow& row = rows[std::size_t(position - 1)];
+    const StandingsRow& row = ranking.rows[std::size_t(position - 1)];
     int rank = row.rank;
-    std::string text = standingsLineStart(s, position);
+    std::string text = standingsLineStart(s, ranking, position);
     if (t.roundsCompleted == 0) return text;
     int last = lastRound();
-    for (int r = firstRound(); r <= last; ++r) appendFitted(text, standingsRoundCell(s, rank, r), kRoundCellWidth);
+    for (int r = firstRound(); r <= last; ++r)
+      appendFitted(text, standingsRoundCell(s, ranking, rank, r), kRoundCellWidth);
     if (last >= firstRound()) text.pop_back();  // the step back after the last cell
     text += run(6 * ((14 - std::max(last, firstRound() - 1)) % 7), ' ');
     text += halfPoints(row.score, 4);
-    if (s.reports.tieBreaksShown) text += tieBreakText(row.tieBreak, s.reports.tieBreakMethod, 6);
+    if (s.reports.tieBreaksShown) text += tieBreakText(row.tieBreak, ranking.method, 6);
     return text;
   }
 
@@ -113,14 +108,14 @@ struct StandingsScreen {
 
 }  // namespace
 
-void showStandings(Session& s) {
+void showStandings(Session& s, const Ranking& ranking) {
   s.messageLine = kBlankMessage;
   if (s.t().playerCount == 0) {
     s.messageLine = "No players registered.";
     return;
   }
   Console& con = s.con();
-  StandingsScreen view{s, standingsTable(s.t())};
+  StandingsScreen view{s, ranking};
   view.drawHeader();
   view.drawHelpRow();
   runHalvesPager(s, view, s.t().playerCount, kLinesPerPage, s.t().roundsCompleted > 7);
@@ -148,20 +143,21 @@ void dumpHeading(Session& s, output::Listing& listing, output::ReportFile& out) 
   listing.lineCounter = 9;
 }
 
-std::string dumpLine(Session& s, const StandingsRow& row) {
+std::string dumpLine(Session& s, const Ranking& ranking, const StandingsRow& row) {
   const Tournament& t = s.t();
-  std::string text = standingsLineStart(s, row.position);
-  for (int r = 1; r <= t.roundsCompleted; ++r) appendFitted(text, standingsRoundCell(s, row.rank, r), kRoundCellWidth);
+  std::string text = standingsLineStart(s, ranking, row.position);
+  for (int r = 1; r <= t.roundsCompleted; ++r)
+    appendFitted(text, standingsRoundCell(s, ranking, row.rank, r), kRoundCellWidth);
   if (t.roundsCompleted > 0) {
     text += halfPoints(row.score, 4);
-    if (s.reports.tieBreaksShown) text += " " + tieBreakText(row.tieBreak, s.reports.tieBreakMethod, 4);
+    if (s.reports.tieBreaksShown) text += " " + tieBreakText(row.tieBreak, ranking.method, 4);
   }
   return text;
 }
 
 }  // namespace
 
-void dumpStandings(Session& s, output::ReportFile& out) {
+void dumpStandings(Session& s, const Ranking& ranking, output::ReportFile& out) {
   const Tournament& t = s.t();
   if (t.playerCount == 0) {
     s.messageLine = "No players registered.";
@@ -172,14 +168,13 @@ void dumpStandings(Session& s, output::ReportFile& out) {
   output::showDumpingBanner(s);
   output::Listing listing(s, out);
   dumpHeading(s, listing, out);
-  std::vector<StandingsRow> rows = standingsTable(t);
-  for (const StandingsRow& row : rows) {
+  for (const StandingsRow& row : ranking.rows) {
     if (listing.aborted()) {
       out.close();
       return;
     }
     listing.ejectIfFull();
-    listing.line(dumpLine(s, row));
+    listing.line(dumpLine(s, ranking, row));
     if (s.opt().extraSpacing) listing.line();
   }
   s.messageLine = "Finished dumping.";

@@ -83,7 +83,7 @@ bool chooseStandingsKind(Session& s) {
 
 void standingsRequest(Session& s, output::ReportFile* out) {
   s.reports.sortByTeam = false;
-  Tournament& t = s.t();
+  const Tournament& t = s.t();
   if (t.teamStyle) {
     if (chooseStandingsKind(s)) {
       if (out) out->close();
@@ -100,11 +100,12 @@ void standingsRequest(Session& s, output::ReportFile* out) {
     return;
   }
   showCalculating(s);
-  rankStandings(t, s.reports.tieBreakMethod, s.reports.sortByTeam);
+  const Ranking ranking = rankStandings(t, s.reports.tieBreakMethod, s.reports.sortByTeam);
+  s.rememberTieBreaks(ranking.tieBreaks);
   s.con().setRegion(regions::fullScreen);
   clearPrompt(s.con());
-  if (out) dumpStandings(s, *out);
-  else showStandings(s);
+  if (out) dumpStandings(s, ranking, *out);
+  else showStandings(s, ranking);
 }
 
 }  // namespace vk::reports

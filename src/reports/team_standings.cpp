@@ -10,12 +10,12 @@ namespace vk::reports {
 
 using namespace screen;
 
-std::vector<TeamEntry> buildTeamTable(Session& s) { return teamTotals(s.t(), s.reports.playersPerTeam); }
+std::vector<TeamTotal> buildTeamTable(const Session& s) {
+  return teamTotals(s.t(), s.lastTieBreaks, s.reports.playersPerTeam);
+}
 
-void sortTeams(const Tournament& t, std::vector<TeamEntry>& teams) { sortTeamTotals(t, teams); }
-
-std::string teamRow(const std::vector<TeamEntry>& teams, int place) {
-  const TeamEntry& e = teams[std::size_t(place - 1)];
+std::string teamRow(const std::vector<TeamTotal>& teams, int place) {
+  const TeamTotal& e = teams[std::size_t(place - 1)];
   PlayerRecord holder;
   holder.teamCode = e.teamCode;
   return number(place, 3) + "       " + teamCodeText(holder) + "    " + halfPoints(e.total, 5);
@@ -26,7 +26,7 @@ namespace {
 constexpr int kTeamsPerPage = 20;
 constexpr Region kTeamArea{27, 3, 49, 23};
 
-void drawTeamPage(Session& s, const std::vector<TeamEntry>& teams, int page) {
+void drawTeamPage(Session& s, const std::vector<TeamTotal>& teams, int page) {
   Console& con = s.con();
   RegionScope inTeams(con, kTeamArea);
   con.clearScreen();
@@ -38,7 +38,7 @@ void drawTeamPage(Session& s, const std::vector<TeamEntry>& teams, int page) {
 }  // namespace
 
 void showTeamStandings(Session& s) {
-  std::vector<TeamEntry> teams = buildTeamTable(s);
+  std::vector<TeamTotal> teams = buildTeamTable(s);
   s.messageLine = kBlankMessage;
   if (s.t().playerCount == 0) return;
   Console& con = s.con();
@@ -67,7 +67,7 @@ void dumpTeamStandings(Session& s, output::ReportFile& out) {
     out.close();
     return;
   }
-  std::vector<TeamEntry> teams = buildTeamTable(s);
+  std::vector<TeamTotal> teams = buildTeamTable(s);
   s.messageLine = kBlankMessage;
   output::showDumpingBanner(s);
   output::Listing listing(s, out);

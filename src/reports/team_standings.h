@@ -10,14 +10,11 @@
 
 namespace vk::reports {
 
-// The totals are worked out in the model, where the web pages take them too.
-using TeamEntry = TeamTotal;
-
-// One row per run of equal codes in team order. A row per player at most,
-// so the table never has to drop a team.
-std::vector<TeamEntry> buildTeamTable(Session& s);
-void sortTeams(const Tournament& t, std::vector<TeamEntry>& teams);
-std::string teamRow(const std::vector<TeamEntry>& teams, int place);
+// The totals are worked out in the model, where the web pages take them
+// too: one row per run of equal codes in team order, a row per player at
+// most, so the table never has to drop a team.
+std::vector<TeamTotal> buildTeamTable(const Session& s);
+std::string teamRow(const std::vector<TeamTotal>& teams, int place);
 
 void showTeamStandings(Session& s);
 // Closes `out` when it ends.

@@ -10,6 +10,5 @@ namespace vk::reports {
 // s.reports.tieBreakMethod and tieBreaksShown.
 bool chooseTieBreakMethod(Session& s);
 void showCalculating(Session& s);
-void computeTieBreaks(Session& s);  // by s.reports.tieBreakMethod
 
 }  // namespace vk::reports

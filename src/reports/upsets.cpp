@@ -38,10 +38,10 @@ const char* upsetKind(bool individualUpsets) {
   return individualUpsets ? "Best Individual Upsets" : "Best Cumulative Upsets";
 }
 
-std::string upsetRow(const Tournament& t, const UpsetPoints& upsets, int position, int ratingGap, int width) {
-  int rank = t.standingsOrder[std::size_t(position)];
+std::string upsetRow(const Tournament& t, const UpsetStandings& upsets, int position, int ratingGap, int width) {
+  int rank = upsets.order[std::size_t(position)];
   return number(position, 3) + " " + paddedName(t, rank, '.') + "." + ratingColumn(t.at(rank), ratingGap) +
-         upsetText(upsets[std::size_t(rank)], width);
+         upsetText(upsets.points[std::size_t(rank)], width);
 }
 
 bool hasListableData(const Tournament& t) { return t.playerCount > 0 && t.roundsCompleted > 0; }
@@ -73,10 +73,10 @@ UpsetPoints computeBestUpsets(const Tournament& t) {
   return upsets;
 }
 
-void sortByUpsets(Tournament& t, const UpsetPoints& upsets) {
-  for (int i = 1; i <= kMaxPlayers; ++i) t.standingsOrder[std::size_t(i)] = std::int16_t(i);
-  if (t.roundsCompleted == 0) return;
-  auto& order = t.standingsOrder;
+StandingsOrder sortByUpsets(const Tournament& t, const UpsetPoints& upsets) {
+  StandingsOrder order{};
+  for (int i = 1; i <= kMaxPlayers; ++i) order[std::size_t(i)] = std::int16_t(i);
+  if (t.roundsCompleted == 0) return order;
   auto fewer = [&](int a, int b) {
     return upsets[std::size_t(order[std::size_t(a)])] < upsets[std::size_t(order[std::size_t(b)])];
   };
@@ -85,16 +85,17 @@ void sortByUpsets(Tournament& t, const UpsetPoints& upsets) {
     for (int k = gap + 1; k <= n; ++k)
       for (int j = k - gap; j > 0 && fewer(j, j + gap); j -= gap)
         std::swap(order[std::size_t(j)], order[std::size_t(j + gap)]);
+  return order;
 }
 
-int listedUpsetCount(const Tournament& t, const UpsetPoints& upsets) {
+int listedUpsetCount(const Tournament& t, const UpsetStandings& upsets) {
   int count = 0;
-  while (count < 10 && count < t.playerCount && upsets[std::size_t(t.standingsOrder[std::size_t(count + 1)])] > 0.0)
+  while (count < 10 && count < t.playerCount && upsets.points[std::size_t(upsets.order[std::size_t(count + 1)])] > 0.0)
     ++count;
   return count;
 }
 
-void showUpsetStandings(Session& s, const UpsetPoints& upsets, bool individualUpsets) {
+void showUpsetStandings(Session& s, const UpsetStandings& upsets, bool individualUpsets) {
   const Tournament& t = s.t();
   if (!hasListableData(t)) return;
   Console& con = s.con();
@@ -120,7 +121,7 @@ void showUpsetStandings(Session& s, const UpsetPoints& upsets, bool individualUp
   s.messageLine = kBlankMessage;
 }
 
-void dumpUpsets(Session& s, output::ReportFile& out, const UpsetPoints& upsets, bool individualUpsets) {
+void dumpUpsets(Session& s, output::ReportFile& out, const UpsetStandings& upsets, bool individualUpsets) {
   const Tournament& t = s.t();
   if (!hasListableData(t)) {
     out.close();
@@ -144,10 +145,10 @@ void dumpUpsets(Session& s, output::ReportFile& out, const UpsetPoints& upsets, 
 }
 
 void showUpsets(Session& s, bool individualUpsets) {
-  UpsetPoints upsets;
+  UpsetStandings upsets;
   auto prepare = [&](Session& session) {
-    upsets = individualUpsets ? computeBestUpsets(session.t()) : computeCumulativeUpsets(session.t());
-    sortByUpsets(session.t(), upsets);
+    upsets.points = individualUpsets ? computeBestUpsets(session.t()) : computeCumulativeUpsets(session.t());
+    upsets.order = sortByUpsets(session.t(), upsets.points);
   };
   runReport(
       s, [&](Session& session) { showUpsetStandings(session, upsets, individualUpsets); },

@@ -24,8 +24,8 @@ std::string askFileName(Session& s) {
 }
 
 void replaceTournament(Session& s, const files::PreRegistration& read) {
+  s.emptyTournament();
   Tournament& t = s.t();
-  resetTournamentData(t, s.randomBit());
   for (std::size_t k = 0; k < read.players.size(); ++k) t.at(int(k) + 1) = read.players[k];
   t.playerCount = std::int16_t(read.players.size());
 }
@@ -54,7 +54,7 @@ ImportOutcome importPreRegistration(Session& s) {
       return ImportOutcome::Replaced;
     }
   } catch (const std::bad_alloc&) {
-    resetTournamentData(s.t(), s.randomBit());
+    s.emptyTournament();
     footMessagePause(s, "Not enough memory.  Press any key.", screen::warning);
     return ImportOutcome::Replaced;
   }

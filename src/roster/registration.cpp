@@ -64,7 +64,6 @@ bool Registration::clubList() {
   if (s.t().allocationFailed) return true;
   s.con().setRegion(screen::regions::fullScreen);
   s.con().clearScreen();
-  rebuildAlphabeticalIndex(s.t());
   drawScreen();
   freshRecord();
   return true;
@@ -83,7 +82,6 @@ bool Registration::preRegistration() {
     return false;
   }
   if (importPreRegistration(s) == ImportOutcome::Replaced && s.opt().autoResort) sortRosterByRating(s.t());
-  rebuildAlphabeticalIndex(s.t());
   rosterMarked = true;
   drawScreen();
   freshRecord();
@@ -105,7 +103,6 @@ bool Registration::acceptForm(const RegistrationForm& form) {
   placeNewPlayer(s);
   if (t.roundsPaired > 0) lateEntryChoice(s, t.newPlayerRank);
   ++t.playerCount;
-  rebuildAlphabeticalIndex(t);
   s.rosterPage = 1;
   showRosterPage(s);
   return true;

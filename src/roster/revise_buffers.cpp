@@ -118,7 +118,6 @@ int storeReviseBuffers(Tournament& t, int rank, const ReviseBuffers& b, bool aut
   PlayerRecord& moved = t.at(rank);
   moved.rating = std::int16_t(magnitude);
   recomputeScores(t, moved);
-  rebuildAlphabeticalIndex(t);
   return rank;
 }
 

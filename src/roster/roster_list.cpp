@@ -23,10 +23,11 @@ void showRosterPage(Session& s) {
   const int count = t.playerCount;
   if (s.rosterPage < 1) s.rosterPage = 1;
   if (count > 0 && (s.rosterPage - 1) * kPerPage >= count) --s.rosterPage;
+  const auto byName = alphabeticalOrder(t);
   for (int k = 1; k <= kPerPage; ++k) {
     const int p = (s.rosterPage - 1) * kPerPage + k;
     if (p > count) break;
-    const int rank = t.alphabeticalIndex[std::size_t(p)];
+    const int rank = byName[std::size_t(p)];
     const int column = kColumns[(k - 1) / kPerColumn];
     const int row = (k - 1) % kPerColumn + 1;
     con.writeAt(column, row, screen::padLeft(std::to_string(rank), 3) + " " + t.at(rank).name.str());

@@ -93,7 +93,6 @@ void deletePlayer(Session& s, int rank) {
   if (isLateEntrantOfCurrentRound(t, rank)) --t.lateEntryCount;
   removeCurrentBye(t, rank);
   removePlayer(t, rank);
-  rebuildAlphabeticalIndex(t);
   s.rosterPage = 1;
   showRosterPage(s);
 }

@@ -1,5 +1,7 @@
 #include "session/session.h"
 
+#include <algorithm>
+
 namespace vk {
 
 Session::Session(platform::KeySource& keys, platform::Display& display, platform::Printer& printer, std::uint32_t seed)
@@ -15,8 +17,17 @@ Session::Session(platform::KeySource& keys, platform::Display& display, platform
 
 void Session::resetTournament() {
   palette = screen::detectDisplay();
-  resetTournamentData(*tournament_, randomBit());
+  emptyTournament();
   messageLine = kBlankMessage;
+}
+
+void Session::emptyTournament() {
+  resetTournamentData(*tournament_, randomBit());
+  lastTieBreaks = {};
+}
+
+void Session::rememberTieBreaks(const TieBreakValues& values) {
+  std::copy(values.begin() + 1, values.begin() + 1 + tournament_->playerCount, lastTieBreaks.begin() + 1);
 }
 
 }  // namespace vk

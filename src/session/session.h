@@ -10,6 +10,7 @@
 
 #include "model/club_list.h"
 #include "model/options.h"
+#include "model/standings.h"
 #include "model/tournament.h"
 #include "platform/cp437.h"
 #include "platform/keys.h"
@@ -43,6 +44,14 @@ class Session {
   // flags live with the tournament, whose reset clears them.
   ClubList clubList;
   std::string clubFileName;  // up to 64
+  // The tie-break values of the last standings the director asked for, or
+  // of the last pairing run (twice the rating). The cross table sorted by
+  // standings and the team totals order equal scores by them; a fresh
+  // tournament starts with none.
+  TieBreakValues lastTieBreaks{};
+  // Takes the values of ranks 1..playerCount; past the roster the old ones
+  // stay, for the player registered into such a slot later.
+  void rememberTieBreaks(const TieBreakValues& values);
 
   // A fresh coin toss: 0 or 1.
   int randomBit() { return int(rng_() & 1u); }
@@ -50,6 +59,8 @@ class Session {
 
   // Empties the tournament and sets the message line to blanks.
   void resetTournament();
+  // Empties the tournament and forgets what was worked out from it.
+  void emptyTournament();
 
  private:
   std::unique_ptr<Tournament> tournament_;

@@ -2,7 +2,6 @@
 // stylesheet, and the site that holds them.
 #include "web/site.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,25 +22,11 @@ constexpr const char* kTeamsPage = "teams.html";
 
 // The tie-break methods that give a value of their own, in menu order (N is
 // the rating, which has its own column).
-struct Method {
-  char letter;
-  const char* shortName;
-  const char* name;
-};
-constexpr Method kMethods[] = {
-    {'H', "Hark", "Harkness/Median"},
-    {'M', "MMed", "Modified median"},
-    {'S', "Solk", "Solkoff"},
-    {'C', "Cum", "Cumulative scores"},
-    {'A', "AvgO", "Average opposition"},
-    {'P', "Perf", "Performance ratings of opposition"},
-    {'O', "OCum", "Opposition cumulative scores"},
-};
-
-const char* methodName(char letter) {
-  for (const Method& m : kMethods)
-    if (m.letter == letter) return m.name;
-  return "rating";
+std::vector<TieBreakMethod> columnMethods() {
+  std::vector<TieBreakMethod> methods;
+  for (const TieBreakInfo& info : kTieBreakTable)
+    if (!info.label.empty()) methods.push_back(info.method);
+  return methods;
 }
 
 std::string placeText(const StandingsRow& row) {
@@ -49,36 +34,33 @@ std::string placeText(const StandingsRow& row) {
   return std::to_string(row.place) + "-" + std::to_string(row.lastPlace);
 }
 
-std::string standingsPage(const Tournament& original, const SiteSettings& settings) {
-  auto t = std::make_unique<Tournament>(original);
-  // Every method's values first; the chosen one last, for the order.
-  std::vector<std::vector<int>> values;
-  for (const Method& m : kMethods) {
-    computeTieBreaks(*t, m.letter);
-    values.emplace_back(t->tieBreakValue.begin(), t->tieBreakValue.end());
-  }
-  std::vector<StandingsRow> rows = rankStandings(*t, settings.tieBreakMethod, false);
+std::string standingsPage(const Tournament& t, const SiteSettings& settings) {
+  const std::vector<TieBreakMethod> methods = columnMethods();
+  std::vector<TieBreakValues> values;
+  for (TieBreakMethod m : methods) values.push_back(computeTieBreaks(t, m));
+  const Ranking ranking = rankStandings(t, settings.tieBreakMethod, false);
 
-  std::string page = pageStart(*t, "Standings");
-  page += t->roundsCompleted > 0 ? "<p>After round " + std::to_string(t->roundsCompleted) + "</p>\n"
-                                 : "<p>No round is complete yet.</p>\n";
-  page += "<p>Ordered by score, then " + std::string(methodName(settings.tieBreakMethod)) + ".</p>\n";
+  std::string page = pageStart(t, "Standings");
+  page += t.roundsCompleted > 0 ? "<p>After round " + std::to_string(t.roundsCompleted) + "</p>\n"
+                                : "<p>No round is complete yet.</p>\n";
+  page += "<p>Ordered by score, then " + std::string(tieBreakInfo(settings.tieBreakMethod).name) + ".</p>\n";
   page += "<div class=\"wide\"><table class=\"standings\">\n<thead><tr><th>Place</th><th>No.</th><th>Name</th>";
   page += "<th>Rating</th><th class=\"club\">Club</th><th>Score</th>";
-  for (const Method& m : kMethods) {
-    std::string cls = m.letter == settings.tieBreakMethod ? " class=\"tb chosen\"" : " class=\"tb\"";
-    page += "<th" + cls + " title=\"" + m.name + "\">" + m.shortName + "</th>";
+  for (TieBreakMethod m : methods) {
+    const TieBreakInfo& info = tieBreakInfo(m);
+    std::string cls = m == settings.tieBreakMethod ? " class=\"tb chosen\"" : " class=\"tb\"";
+    page += "<th" + cls + " title=\"" + std::string(info.name) + "\">" + std::string(info.label) + "</th>";
   }
   page += "</tr></thead>\n<tbody>\n";
-  for (const StandingsRow& row : rows) {
-    const PlayerRecord& p = t->at(row.rank);
+  for (const StandingsRow& row : ranking.rows) {
+    const PlayerRecord& p = t.at(row.rank);
     page += "<tr>" + cell("place", placeText(row)) + cell("rank", std::to_string(row.rank)) +
             cell("name", htmlText(p.name.view())) + cell("rating", ratingFigure(p)) +
             cell("club", htmlText(p.club.view())) + cell("score", pointsText(row.score));
-    for (std::size_t m = 0; m < std::size(kMethods); ++m) {
-      char letter = kMethods[m].letter;
-      std::string cls = std::string("tb tb-") + letter + (letter == settings.tieBreakMethod ? " chosen" : "");
-      page += cell(cls.c_str(), tieBreakFigure(values[m][std::size_t(row.rank)], letter));
+    for (std::size_t m = 0; m < methods.size(); ++m) {
+      std::string cls =
+          std::string("tb tb-") + tieBreakLetter(methods[m]) + (methods[m] == settings.tieBreakMethod ? " chosen" : "");
+      page += cell(cls.c_str(), tieBreakFigure(values[m][std::size_t(row.rank)], methods[m]));
     }
     page += "</tr>\n";
   }
@@ -102,28 +84,26 @@ std::string crossCell(const Tournament& t, int rank, int r) {
   return cell("rd", text);
 }
 
-std::string crossTablePage(const Tournament& original, const SiteSettings& settings) {
-  auto t = std::make_unique<Tournament>(original);
-  std::vector<int> order = crossTableOrder(*t, settings.crossTableSort);
-  std::string page = pageStart(*t, "Cross table");
+std::string crossTablePage(const Tournament& t, const SiteSettings& settings) {
+  std::vector<int> order = crossTableOrder(t, settings.crossTableSort, settings.lastTieBreaks);
+  std::string page = pageStart(t, "Cross table");
   page += "<div class=\"wide\"><table class=\"cross\">\n<thead><tr><th>No.</th><th>Name</th><th>Rating</th>";
-  for (int r = 1; r <= t->roundsPaired; ++r) page += "<th>rd" + std::to_string(r) + "</th>";
+  for (int r = 1; r <= t.roundsPaired; ++r) page += "<th>rd" + std::to_string(r) + "</th>";
   page += "<th>Total</th></tr></thead>\n<tbody>\n";
   for (int rank : order) {
-    const PlayerRecord& p = t->at(rank);
+    const PlayerRecord& p = t.at(rank);
     page += "<tr>" + cell("rank", std::to_string(rank)) + cell("name", htmlText(p.name.view())) +
             cell("rating", ratingFigure(p));
-    for (int r = 1; r <= t->roundsPaired; ++r) page += crossCell(*t, rank, r);
-    page += cell("score", t->roundsCompleted > 0 ? pointsText(standingsScore(*t, rank)) : "") + "</tr>\n";
+    for (int r = 1; r <= t.roundsPaired; ++r) page += crossCell(t, rank, r);
+    page += cell("score", t.roundsCompleted > 0 ? pointsText(standingsScore(t, rank)) : "") + "</tr>\n";
   }
   page += "</tbody></table></div>\n";
   return page + pageEnd(settings);
 }
 
-std::string teamsPage(const Tournament& original, const SiteSettings& settings) {
-  auto t = std::make_unique<Tournament>(original);
-  std::vector<TeamTotal> teams = teamTotals(*t, settings.playersPerTeam);
-  std::string page = pageStart(*t, "Team standings");
+std::string teamsPage(const Tournament& t, const SiteSettings& settings) {
+  std::vector<TeamTotal> teams = teamTotals(t, settings.lastTieBreaks, settings.playersPerTeam);
+  std::string page = pageStart(t, "Team standings");
   if (settings.playersPerTeam < 600)
     page += "<p>The best " + std::to_string(settings.playersPerTeam) + " of each team count.</p>\n";
   page += "<table class=\"teams\">\n<thead><tr><th>Place</th><th>Team</th><th>Score</th></tr></thead>\n<tbody>\n";

@@ -5,16 +5,21 @@
 #include <string>
 #include <vector>
 
+#include "model/options.h"
+#include "model/standings.h"
 #include "model/tournament.h"
 
 namespace vk::web {
 
 // What the director chose elsewhere that the pages follow.
 struct SiteSettings {
-  char tieBreakMethod = 'N';  // the method chosen last; N: score, then rating
-  int crossTableSort = 0;     // the cross-table option
-  int playersPerTeam = 600;   // 600 stands for the whole team
-  std::string writtenOn;      // the date of writing, as the footer shows it
+  TieBreakMethod tieBreakMethod = TieBreakMethod::Rating;  // the method chosen last
+  CrossTableOrder crossTableSort = CrossTableOrder::PairNumbers;
+  int playersPerTeam = 600;  // 600 stands for the whole team
+  std::string writtenOn;     // the date of writing, as the footer shows it
+  // What the cross table by standings and the team totals order equal
+  // scores by, as on the director's screens.
+  TieBreakValues lastTieBreaks{};
 };
 
 struct Page {
@@ -24,8 +29,7 @@ struct Page {
 
 // Index first, then the rounds from the current one back, the standings,
 // the cross table, the team standings when there are team codes, and
-// "style.css". The tournament is not changed: the orders and tie-breaks are
-// worked out on a copy.
+// "style.css".
 std::vector<Page> buildSite(const Tournament& t, const SiteSettings& settings);
 
 // The stylesheet every page links to.

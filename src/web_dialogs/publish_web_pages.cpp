@@ -32,6 +32,7 @@ web::SiteSettings siteSettings(Session& s, const std::string& writtenOn) {
   web::SiteSettings settings;
   settings.tieBreakMethod = s.reports.tieBreakMethod;
   settings.crossTableSort = s.opt().crossTableSort;
+  settings.lastTieBreaks = s.lastTieBreaks;
   settings.playersPerTeam = s.reports.playersPerTeam;
   settings.writtenOn = writtenOn;
   return settings;

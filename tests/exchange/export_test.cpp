@@ -11,6 +11,8 @@
 #include "files/tournament_file.h"
 #include "model/standings.h"
 #include "testkit/test_session.h"
+#include "reports/cross_table.h"
+#include "reports/reports_entries.h"
 #include "testkit/tournament_fixture.h"
 
 namespace vk::testing {
@@ -81,6 +83,32 @@ TEST(ExportMenu, ShowsTheFormatsOfTheTable) {
   EXPECT_EQ(ts.row(22).find(std::string(60, ' ')), 11u) << "nothing more in the frame";
 }
 
+// Zed 2000, Abe 1900, Mia 1800: Mia beat Zed, Abe had the bye. Abe and Mia
+// have 1.0 each; by rating Abe goes first, by cumulative scores Mia (the
+// bye's point is taken off Abe's).
+TEST(ReportFileDialog, LeavesTheCrossTableByStandingsAsTheDirectorSawIt) {
+  InFreshDirectory dir("export-keeps-order");
+  TestSession ts("C<Esc>");
+  Tournament& t = ts.t();
+  for (auto [name, rating] : {std::pair{"Zed", 2000}, {"Abe", 1900}, {"Mia", 1800}}) addPlayer(t, name, rating);
+  playRound(t, {{3, 1, 'W'}}, {2});
+  files::splitFileName(t, "ORDER.reg");
+  ts.s().opt().crossTableSort = CrossTableOrder::Standings;
+  EXPECT_EQ(reports::prepareCrossTable(ts.s()), (std::vector<int>{2, 3, 1})) << "none seen: equal scores by rank";
+
+  reports::standingsRequest(ts.s(), nullptr);
+  const std::vector<int> seen = reports::prepareCrossTable(ts.s());
+  EXPECT_EQ(seen, (std::vector<int>{3, 2, 1}));
+
+  // The report's places by rating put Abe first; the cross table stays.
+  ts.keys("T<Enter><Enter*6><Enter>");
+  exchange::exportMenu(ts.s());
+  ASSERT_EQ(ts.s().messageLine, "Report file written.");
+  EXPECT_NE(readWholeFile("ORDER.trf").find("001    2      Abe"), std::string::npos);
+  EXPECT_EQ(reports::prepareCrossTable(ts.s()), seen);
+  EXPECT_EQ(ts.keysLeft(), 0u);
+}
+
 // As the roster's withdrawal leaves a player: no game in the rounds to come.
 void withdraw(Tournament& t, int rank) {
   PlayerRecord& p = t.at(rank);
@@ -113,17 +141,17 @@ std::unique_ptr<Tournament> eventRunHere() {
   return t;
 }
 
-std::vector<int> standings(Tournament& t, char method) {
-  computeTieBreaks(t, method);
-  sortStandingsByScore(t);
-  return std::vector<int>(t.standingsOrder.begin() + 1, t.standingsOrder.begin() + 1 + t.playerCount);
+std::vector<int> standings(const Tournament& t, TieBreakMethod method) {
+  const StandingsOrder order = sortStandingsByScore(t, computeTieBreaks(t, method));
+  return std::vector<int>(order.begin() + 1, order.begin() + 1 + t.playerCount);
 }
 
 TEST(ReportFileRoundTrip, AnEventRunHereComesBackTheSame) {
   ScratchDirectory dir("trf-round-trip");
   auto original = eventRunHere();
   { std::ofstream(dir.file("EVENT.reg"), std::ios::binary) << files::encodeTournament(*original); }
-  exchange::CommandOutcome out = exchange::exportTrfCommand(dir.file("EVENT.reg"), dir.file("EVENT.trf"), 'S');
+  exchange::CommandOutcome out =
+      exchange::exportTrfCommand(dir.file("EVENT.reg"), dir.file("EVENT.trf"), TieBreakMethod::Solkoff);
   ASSERT_EQ(out.exitCode, 0) << out.message;
   exchange::CommandOutcome in = exchange::importTrfCommand(dir.file("EVENT.trf"), dir.file("BACK.reg"));
   ASSERT_EQ(in.exitCode, 0) << in.message;
@@ -153,11 +181,14 @@ TEST(ReportFileRoundTrip, AnEventRunHereComesBackTheSame) {
       }
     }
   }
-  for (char method : {'N', 'H', 'S', 'C', 'A', 'P', 'O'})
-    EXPECT_EQ(standings(*back, method), standings(*original, method)) << method;
+  for (TieBreakMethod method :
+       {TieBreakMethod::Rating, TieBreakMethod::Harkness, TieBreakMethod::Solkoff, TieBreakMethod::Cumulative,
+        TieBreakMethod::AverageOpposition, TieBreakMethod::PerformanceOpposition, TieBreakMethod::OppositionCumulative})
+    EXPECT_EQ(standings(*back, method), standings(*original, method)) << tieBreakLetter(method);
   // Exported again, the report is the same file.
   std::ofstream(dir.file("BACK.trd")) << readWholeFile(dir.file("EVENT.trd"));
-  ASSERT_EQ(exchange::exportTrfCommand(dir.file("BACK.reg"), dir.file("BACK.trf"), 'S').exitCode, 0);
+  ASSERT_EQ(exchange::exportTrfCommand(dir.file("BACK.reg"), dir.file("BACK.trf"), TieBreakMethod::Solkoff).exitCode,
+            0);
   std::string again = readWholeFile(dir.file("BACK.trf")), first = readWholeFile(dir.file("EVENT.trf"));
   EXPECT_EQ(again.substr(again.find("062")), first.substr(first.find("062")));
 }
@@ -170,7 +201,7 @@ TEST(ReportFileCommands, FailuresSayWhy) {
   EXPECT_EQ(o.exitCode, 1);
   EXPECT_EQ(o.message, dir.file("bad.trf") + ": Line 2: round 1: opponent 2 does not exist.");
   EXPECT_FALSE(std::filesystem::exists(dir.file("out.reg")));
-  o = exchange::exportTrfCommand(dir.file("none.reg"), "-", 'N');
+  o = exchange::exportTrfCommand(dir.file("none.reg"), "-", TieBreakMethod::Rating);
   EXPECT_EQ(o.exitCode, 1);
   EXPECT_EQ(o.message, "cannot read " + dir.file("none.reg") + ".");
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "files/tournament_file.h"
+#include "model/ranks.h"
 #include "testkit/file_fixtures.h"
 
 namespace vk::testing {
@@ -90,7 +91,7 @@ TEST(LegacyVersions, Versions0And1ReadWithConversions) {
     EXPECT_EQ(olga.round(8).opponent, 2);
     EXPECT_EQ(olga.round(8).opponentRating, 0) << "only completed rounds are converted";
     EXPECT_EQ(olga.round(9).opponent, 0);
-    EXPECT_EQ(t->alphabeticalIndex[1], 1);
+    EXPECT_EQ(alphabeticalOrder(*t)[1], 1);
     EXPECT_TRUE(t->title.empty());
   }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "files/tournament_file.h"
+#include "model/ranks.h"
 #include "testkit/file_fixtures.h"
 
 namespace vk::testing {
@@ -107,9 +108,10 @@ void expectRoundTrip(const Tournament& t) {
   ASSERT_EQ(decodeTournament(bytes, *back), ReadOutcome::Ok);
   EXPECT_EQ(encodeTournament(*back), bytes);
   EXPECT_EQ(back->playerCount, t.playerCount);
+  const auto byName = alphabeticalOrder(t), backByName = alphabeticalOrder(*back);
   for (int p = 1; p <= t.playerCount; ++p) {
     EXPECT_EQ(back->at(p).name, t.at(p).name);
-    EXPECT_EQ(back->alphabeticalIndex[std::size_t(p)], t.alphabeticalIndex[std::size_t(p)]);
+    EXPECT_EQ(backByName[std::size_t(p)], byName[std::size_t(p)]);
   }
 }
 

@@ -95,7 +95,7 @@ ReportDetails springDetails() {
 
 TEST(TrfExport, HandCheckedTournamentColumnByColumn) {
   auto t = springOpen();
-  std::optional<std::string> out = encodeTrf(*t, springDetails(), 'N');
+  std::optional<std::string> out = encodeTrf(*t, springDetails(), TieBreakMethod::Rating);
   ASSERT_TRUE(out);
   // Places by score after round 2, then twice the rating: 3 and 4 are equal
   // in both and share the fourth place.
@@ -170,7 +170,7 @@ TEST(TrfExport, PlacesFollowTheTieBreakAsked) {
   auto t = springOpen();
   // Cumulative scores: 1 has 2 + 3 = 5, 2 has 2 + 3 = 5 less the forfeit
   // win = 3, 5 has 2 + 3 - 2 (bye) = 3; 2 and 5 share the second place.
-  std::string out = platform::utf8ToCp437(*encodeTrf(*t, {}, 'C'));  // a column is a character
+  std::string out = platform::utf8ToCp437(*encodeTrf(*t, {}, TieBreakMethod::Cumulative));  // a column is a character
   auto placeOf = [&](int rank) {
     std::istringstream lines(out);
     std::string line;
@@ -188,16 +188,16 @@ TEST(TrfExport, RefusesDoubleBlitzAndNamesTheTournamentWithoutTitle) {
   auto t = springOpen();
   t->doubleBlitz = true;
   EXPECT_FALSE(canExportTrf(*t));
-  EXPECT_FALSE(encodeTrf(*t, {}, 'N'));
+  EXPECT_FALSE(encodeTrf(*t, {}, TieBreakMethod::Rating));
   t->doubleBlitz = false;
   t->title = "";
   t->tournamentName = "SPRING";
-  EXPECT_EQ(encodeTrf(*t, {}, 'N')->substr(0, 12), "012 SPRING\r\n");
+  EXPECT_EQ(encodeTrf(*t, {}, TieBreakMethod::Rating)->substr(0, 12), "012 SPRING\r\n");
 }
 
 TEST(TrfImport, ReadsBackTheExportAsPairedHere) {
   auto original = springOpen();
-  std::string bytes = *encodeTrf(*original, springDetails(), 'N');
+  std::string bytes = *encodeTrf(*original, springDetails(), TieBreakMethod::Rating);
   auto t = emptyTournament();
   TrfImport read = decodeTrf(bytes, *t);
   ASSERT_TRUE(read.ok) << read.error;

@@ -31,7 +31,7 @@ TEST(ResetTournamentData, LeavesAnEmptyTournamentReadyForRoundOne) {
   EXPECT_EQ(t->coinToss, 1);
   EXPECT_TRUE(t->title.empty());
   EXPECT_EQ(t->at(1).name.size(), 0u);
-  EXPECT_EQ(t->alphabeticalIndex[1000], 1000);
+  EXPECT_EQ(alphabeticalOrder(*t)[1000], 1000);
 }
 
 TEST(ResetTournamentData, KeepsWhatItDoesNotReset) {
@@ -111,9 +111,9 @@ TEST(AlphabeticalIndex, ComparesBytesWithPrefixesFirst) {
   auto t = emptyTournament();
   const char* names[] = {"smith", "Smith", "Smit", "adams", "Smith "};
   for (const char* n : names) addPlayer(*t, n, 1000);
-  rebuildAlphabeticalIndex(*t);
+  const auto byName = alphabeticalOrder(*t);
   std::vector<std::string> order;
-  for (int k = 1; k <= 5; ++k) order.push_back(t->at(t->alphabeticalIndex[std::size_t(k)]).name.str());
+  for (int k = 1; k <= 5; ++k) order.push_back(t->at(byName[std::size_t(k)]).name.str());
   EXPECT_EQ(order, (std::vector<std::string>{"Smit", "Smith", "Smith ", "adams", "smith"}));
 }
 

@@ -48,7 +48,7 @@ TEST(OptionsMenu, EntriesSitInTheirFrames) {
   Options& o = format.s().opt();
   o.crossTableLines = true;
   o.pairNumbering = true;
-  o.crossTableSort = 2;
+  o.crossTableSort = CrossTableOrder::Standings;
   runOptions(format);
   EXPECT_EQ(cells(format, 15, 9, 2), "\xD6\xC4");
   EXPECT_EQ(cells(format, 16, 13, 17), "C - Change colors");
@@ -165,16 +165,16 @@ TEST(OptionsMenu, PageEjectAsksForTheLinesWhenItEndsUpOn) {
 TEST(OptionsMenu, CrossTableSortTakesPAOrSAndEnterForP) {
   struct Case {
     const char* keys;
-    int sort;
+    CrossTableOrder sort;
     const char* message;
-  } cases[] = {{"FXA", 1, "Sorting alphabetically."},
-               {"FXs", 2, "Sorting by standings."},
-               {"FXqP", 0, "Sorting by pair number."},
-               {"FX<Enter>", 0, "Sorting by pair number."},
-               {"FX<Esc>", 2, "Cancelled."}};
+  } cases[] = {{"FXA", CrossTableOrder::Alphabetical, "Sorting alphabetically."},
+               {"FXs", CrossTableOrder::Standings, "Sorting by standings."},
+               {"FXqP", CrossTableOrder::PairNumbers, "Sorting by pair number."},
+               {"FX<Enter>", CrossTableOrder::PairNumbers, "Sorting by pair number."},
+               {"FX<Esc>", CrossTableOrder::Standings, "Cancelled."}};
   for (const Case& c : cases) {
     TestSession ts(c.keys);
-    ts.s().opt().crossTableSort = 2;
+    ts.s().opt().crossTableSort = CrossTableOrder::Standings;
     runOptions(ts);
     EXPECT_EQ(ts.s().opt().crossTableSort, c.sort) << c.keys;
     EXPECT_EQ(ts.s().messageLine, c.message) << c.keys;

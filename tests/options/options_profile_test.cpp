@@ -57,7 +57,7 @@ TEST(OptionsProfile, EveryLineSetsItsOption) {
   EXPECT_FALSE(o.pageEject);
   EXPECT_EQ(o.linesPerPage, 72);
   EXPECT_EQ(o.usableLines, 67);
-  EXPECT_EQ(o.crossTableSort, 1);
+  EXPECT_EQ(o.crossTableSort, CrossTableOrder::Alphabetical);
   EXPECT_EQ(o.colours.of(screen::normal), (screen::ColourPair{7, 0}));
   EXPECT_EQ(o.colours.of(screen::warning), (screen::ColourPair{20, 7}));
 }
@@ -150,7 +150,7 @@ void setUnusualOptions(Session& s) {
   o.autoResort = false;
   o.pageEject = false;
   o.setLinesPerPage(72);
-  o.crossTableSort = 2;
+  o.crossTableSort = CrossTableOrder::Standings;
   o.colours.of(screen::normal) = {2, 3};
   o.colours.of(screen::highlighted) = {-1, 4};
   o.colours.of(screen::header) = {5, 6};
@@ -191,7 +191,7 @@ TEST(OptionsProfileWriter, WritesTheTwentyLines) {
     Options o = ts.s().opt();
     o.defaultByeValue = std::int16_t(c.bye);
     o.byeStrictness = std::int16_t(c.strictness);
-    o.crossTableSort = std::int16_t(c.sort);
+    o.crossTableSort = CrossTableOrder(c.sort);
     o.pairNumbering = false;
     std::string text = optionsProfileText(o, ts.t());
     EXPECT_NE(text.find(std::string("Default bye value ") + c.byeText), std::string::npos) << c.bye;

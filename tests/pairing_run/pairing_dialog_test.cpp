@@ -32,6 +32,20 @@ void completeRoundOne(TestSession& ts) {
   for (int p = 1; p <= t.playerCount; ++p) t.at(p).cumulative[1] = t.at(p).score;
 }
 
+// The engine orders the players by score and twice the rating; the cross
+// table sorted by standings goes by those values until the next standings.
+// Slots past the roster keep theirs.
+TEST(PairingDialog, LeavesTheRatingsAsTheTieBreaksLastSeen) {
+  TestSession ts;
+  addField(ts.t(), 7);
+  ts.s().lastTieBreaks.fill(5);
+  completeRoundOne(ts);
+  for (int p = 1; p <= 7; ++p) EXPECT_EQ(ts.s().lastTieBreaks[std::size_t(p)], 2 * ts.t().at(p).rating) << p;
+  EXPECT_EQ(ts.s().lastTieBreaks[8], 5);
+  ts.s().resetTournament();
+  EXPECT_EQ(ts.s().lastTieBreaks[1], 0) << "a fresh tournament starts with none";
+}
+
 TEST(PairingDialog, EveryQuestionOfRoundOneAnswered) {
   TestSession ts("ny<Enter>nnny<Enter><Enter><Enter><Enter>");
   addField(ts.t(), 7);

@@ -200,7 +200,7 @@ TEST_F(WebPagesInBrowser, StandingsAtPhoneWidthHoldTheLeadersRow) {
   std::string page = browse(browser_, dir_, "--window-size=360,800 --dump-dom", dir_.file("site/standings.html"));
   std::vector<std::string> rows = tableRows(page);
   ASSERT_FALSE(rows.empty()) << page;
-  const StandingsRow leader = rankStandings(ts_.t(), 'N', false).front();
+  const StandingsRow leader = rankStandings(ts_.t(), TieBreakMethod::Rating, false).rows.front();
   EXPECT_EQ(textOf(rows[0], "name"), utf8(std::string(ts_.t().at(leader.rank).name.view())));
   EXPECT_EQ(textOf(rows[0], "score"), pointsText(leader.score));
 }

@@ -129,8 +129,8 @@ TEST(CrossTableOrder, PairNumbersNamesOrStandings) {
     addPlayer(t, "Abe", 1900);
     addPlayer(t, "Mia", 1800);
     playRound(t, {{3, 1, 'W'}}, {2});
-    t.tieBreakValue[3] = 10;
-    ts.s().opt().crossTableSort = std::int16_t(c.sort);
+    ts.s().lastTieBreaks[3] = 10;
+    ts.s().opt().crossTableSort = CrossTableOrder(c.sort);
     EXPECT_EQ(crossTableNumbers(dumpListing(ts, Which::CrossTable, "order")), c.order);
   }
 }

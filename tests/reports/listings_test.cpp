@@ -159,7 +159,7 @@ TEST(CrossTableDump, Boxed) {
   TestSession ts;
   clubEvent(ts.t());
   ts.s().opt().crossTableLines = true;
-  ts.s().opt().crossTableSort = 1;
+  ts.s().opt().crossTableSort = CrossTableOrder::Alphabetical;
   expectListing(dumpCross(ts, "cross-boxed.txt"), "reports", "cross-boxed.txt");
 }
 

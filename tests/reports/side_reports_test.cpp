@@ -16,7 +16,6 @@ void springOpen(Tournament& t) {
   const char* names[] = {"Adams, Ann", "Brown, Bob", "Cole, Cid", "Dunn, Dan", "Eve, Ema", "Fox, Fay"};
   const int ratings[] = {1800, 1700, 1600, 1500, 0, 1400};
   for (int i = 0; i < 6; ++i) addPlayer(t, names[i], ratings[i]);
-  for (int i = 1; i <= 6; ++i) t.alphabeticalIndex[std::size_t(i)] = std::int16_t(i);
   t.title = "SPRING OPEN";
   const char* memos[] = {"Paid 20", "", "Owes 15", "Junior", "", "Paid"};
   for (int i = 1; i <= 6; ++i) t.at(i).memo = memos[i - 1];
@@ -92,10 +91,10 @@ TEST(Upsets, BestTakesTheLargestGameAndCumulativeTheSum) {
   EXPECT_DOUBLE_EQ(best[6], 400.0);
   EXPECT_DOUBLE_EQ(all[6], 500.0);
   EXPECT_DOUBLE_EQ(all[5], 0.0);  // the unrated Eve's win counts nothing
-  reports::sortByUpsets(t, all);
-  EXPECT_EQ(t.standingsOrder[1], 6);
-  EXPECT_EQ(t.standingsOrder[2], 4);
-  EXPECT_EQ(reports::listedUpsetCount(t, all), 2);
+  const reports::UpsetStandings cumulative{all, reports::sortByUpsets(t, all)};
+  EXPECT_EQ(cumulative.order[1], 6);
+  EXPECT_EQ(cumulative.order[2], 4);
+  EXPECT_EQ(reports::listedUpsetCount(t, cumulative), 2);
 }
 
 TEST(Upsets, AtMostTenPlayersAreListed) {
@@ -109,9 +108,9 @@ TEST(Upsets, AtMostTenPlayersAreListed) {
   }
   playRound(t, games);
   reports::UpsetPoints upsets = reports::computeBestUpsets(t);
-  reports::sortByUpsets(t, upsets);
-  EXPECT_EQ(reports::listedUpsetCount(t, upsets), 10);
-  EXPECT_EQ(t.standingsOrder[1], 1);  // the lowest rating gains most
+  const reports::UpsetStandings best{upsets, reports::sortByUpsets(t, upsets)};
+  EXPECT_EQ(reports::listedUpsetCount(t, best), 10);
+  EXPECT_EQ(best.order[1], 1);  // the lowest rating gains most
 }
 
 TEST(Upsets, IndividualDump) {
@@ -135,13 +134,13 @@ TEST(Upsets, CumulativeScreen) {
   EXPECT_EQ(ts.row(25), std::string(32, ' ') + "ESC - Main menu");
 }
 
-TEST(Upsets, EscAtTheDestinationComputesNothing) {
+TEST(Upsets, EscAtTheDestinationListsNothing) {
   TestSession ts("<Esc>");
   springOpen(ts.t());
-  ts.t().standingsOrder[1] = 3;
   reports::showUpsets(ts.s(), true);
-  EXPECT_EQ(ts.t().standingsOrder[1], 3);
+  EXPECT_EQ(ts.screen().find("Best Individual Upsets"), std::string::npos);
   EXPECT_EQ(ts.s().messageLine, kBlankMessage);
+  EXPECT_EQ(ts.keysLeft(), 0u);
 }
 
 TEST(PerformanceRatings, Dump) {

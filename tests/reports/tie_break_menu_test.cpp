@@ -10,9 +10,11 @@ TEST(TieBreaks, MenuKeys) {
   struct Case {
     const char* keys;
     bool cancelled;
-    char method;
+    TieBreakMethod method;
     bool shown;
-  } cases[] = {{"<Enter>", false, 'N', false}, {"x<F1>s", false, 'S', true}, {"<Esc>", true, 'N', true}};
+  } cases[] = {{"<Enter>", false, TieBreakMethod::Rating, false},
+               {"x<F1>s", false, TieBreakMethod::Solkoff, true},
+               {"<Esc>", true, TieBreakMethod::Rating, true}};
   for (const Case& c : cases) {
     TestSession ts(c.keys);
     EXPECT_EQ(reports::chooseTieBreakMethod(ts.s()), c.cancelled) << c.keys;

@@ -33,7 +33,8 @@ TEST(ClubListFromRegistration, MembersTakeTheirPlaceInRatingOrder) {
   EXPECT_EQ(ts.t().at(2).status, 11);
   // The roster in name order counts the club's players too.
   const int alphabetical[] = {1, 2, 4, 3};
-  for (int p = 1; p <= 4; ++p) EXPECT_EQ(ts.t().alphabeticalIndex[std::size_t(p)], alphabetical[p - 1]) << p;
+  const auto byName = alphabeticalOrder(ts.t());
+  for (int p = 1; p <= 4; ++p) EXPECT_EQ(byName[std::size_t(p)], alphabetical[p - 1]) << p;
   EXPECT_EQ(ts.keysLeft(), 0u);
 }
 
@@ -48,7 +49,6 @@ TEST(ClubListFromRegistration, TheThousandthPlayerEndsRegistrationUntilThereIsRo
   EXPECT_EQ(ts.keysLeft(), 0u);
   // A player removed makes room, and the next registration takes a form.
   removePlayer(ts.t(), kMaxPlayers);
-  rebuildAlphabeticalIndex(ts.t());
   ts.keys("Zed<Down>1200<C-End><Esc>");
   registerPlayers(ts.s());
   EXPECT_EQ(ts.t().playerCount, kMaxPlayers);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "files/preregistration.h"
+#include "model/ranks.h"
 #include "platform/file_system.h"
 #include "roster/roster_entries.h"
 #include "testkit/test_session.h"
@@ -138,7 +139,7 @@ TEST(PreRegistrationImport, ReplacesTheTournamentAndSortsByRating) {
   ASSERT_EQ(ts.t().playerCount, 2);
   EXPECT_EQ(ts.t().at(1).name, "High");
   EXPECT_EQ(ts.t().roundsPaired, 0);
-  EXPECT_EQ(ts.t().at(ts.t().alphabeticalIndex[1]).name, "High");
+  EXPECT_EQ(ts.t().at(alphabeticalOrder(ts.t())[1]).name, "High");
 }
 
 TEST(PreRegistrationImport, MessagesOnRow24) {

@@ -52,8 +52,9 @@ struct PairedFixture {
     return refs;
   }
   void expectIndexInNameOrder() const {
+    const auto byName = alphabeticalOrder(t);
     for (int k = 2; k <= t.playerCount; ++k)
-      EXPECT_LE(nameOf(t.alphabeticalIndex[std::size_t(k - 1)]), nameOf(t.alphabeticalIndex[std::size_t(k)]));
+      EXPECT_LE(nameOf(byName[std::size_t(k - 1)]), nameOf(byName[std::size_t(k)]));
   }
 };
 
@@ -67,7 +68,6 @@ TEST(Ranks, InsertionKeepsEveryReference) {
   EXPECT_EQ(roster::insertByRating(f.t), 4);
   renumberForInsert(f.t, 4);
   ++f.t.playerCount;
-  rebuildAlphabeticalIndex(f.t);
   EXPECT_EQ(f.references(), before);
   EXPECT_EQ(f.nameOf(4), "New");
   f.expectIndexInNameOrder();
@@ -83,7 +83,6 @@ TEST(Ranks, RatingMovesUpAndDownKeepEveryReference) {
     const std::string who = f.nameOf(c.rank);
     EXPECT_EQ(moveToRatingPlace(f.t, c.rank, c.rating), c.newRank) << who;
     EXPECT_EQ(f.nameOf(c.newRank), who);
-    rebuildAlphabeticalIndex(f.t);
     EXPECT_EQ(f.references(), before) << who;
   }
 }
@@ -94,7 +93,6 @@ TEST(Ranks, DeletionKeepsEveryReference) {
   movePlayer(f.t, 11, 3);
   const auto before = f.references();
   removePlayer(f.t, 3);
-  rebuildAlphabeticalIndex(f.t);
   EXPECT_EQ(f.t.playerCount, 10);
   EXPECT_EQ(f.references(), before);
   f.expectIndexInNameOrder();

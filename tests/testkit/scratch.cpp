@@ -28,7 +28,6 @@ int addPlayer(Tournament& t, std::string_view name, int rating, std::uint8_t sta
   p.status = status;
   p.memberId = "        ";
   p.teamCode = "   ";
-  rebuildAlphabeticalIndex(t);
   return rank;
 }
 

@@ -13,8 +13,9 @@
 namespace vk::testing {
 namespace {
 
-std::map<std::string, std::string> pagesOf(const Tournament& t, char method = 'N') {
-  web::SiteSettings settings;
+std::map<std::string, std::string> pagesOf(const Tournament& t, TieBreakMethod method = TieBreakMethod::Rating,
+                                           const web::SiteSettings& chosen = {}) {
+  web::SiteSettings settings = chosen;
   settings.tieBreakMethod = method;
   settings.writtenOn = "2024-05-01 18:30";
   std::map<std::string, std::string> pages;
@@ -25,7 +26,7 @@ std::map<std::string, std::string> pagesOf(const Tournament& t, char method = 'N
 TEST(WebPages, GoldenSiteOfASmallTournament) {
   auto t = emptyTournament();
   webEvent(*t);
-  auto pages = pagesOf(*t, 'S');
+  auto pages = pagesOf(*t, TieBreakMethod::Solkoff);
   std::vector<std::string> expected = {"index.html",     "round1.html",     "round2.html", "round3.html", "round4.html",
                                        "standings.html", "crosstable.html", "teams.html",  "style.css"};
   ASSERT_EQ(pages.size(), expected.size());
@@ -35,14 +36,22 @@ TEST(WebPages, GoldenSiteOfASmallTournament) {
   }
 }
 
-TEST(WebPages, WritingLeavesTheTournamentAsItWas) {
+// The pages are built from a const tournament; what the director last saw
+// comes in through the settings, and a second build gives the same bytes.
+TEST(WebPages, CrossTableByStandingsFollowsTheTieBreaksLastSeen) {
   auto t = emptyTournament();
   webEvent(*t);
-  t->tieBreakValue[1] = 77;
-  auto before = std::make_unique<Tournament>(*t);
-  pagesOf(*t, 'H');
-  EXPECT_EQ(t->tieBreakValue, before->tieBreakValue);
-  EXPECT_EQ(t->standingsOrder, before->standingsOrder);
+  web::SiteSettings settings;
+  settings.crossTableSort = CrossTableOrder::Standings;
+  auto plain = pagesOf(*t, TieBreakMethod::Harkness, settings);
+  EXPECT_EQ(pagesOf(*t, TieBreakMethod::Harkness, settings), plain);
+  // Turned upside down, the values reverse the order of every tie in score.
+  for (int p = 1; p <= t->playerCount; ++p) settings.lastTieBreaks[std::size_t(p)] = std::int16_t(p);
+  auto byRank = pagesOf(*t, TieBreakMethod::Harkness, settings);
+  for (int p = 1; p <= t->playerCount; ++p) settings.lastTieBreaks[std::size_t(p)] = std::int16_t(-p);
+  auto reversed = pagesOf(*t, TieBreakMethod::Harkness, settings);
+  EXPECT_NE(byRank["crosstable.html"], reversed["crosstable.html"]);
+  EXPECT_EQ(byRank["standings.html"], reversed["standings.html"]);
 }
 
 TEST(WebPages, NoTeamPageWithoutTeamCodesAndNoRoundPageBeforePairing) {
@@ -65,18 +74,19 @@ TEST(StandingsTable, EqualScoreAndTieBreakShareTheirPlaces) {
   playRound(*t, {{1, 4, 'W'}, {2, 3, 'D'}});
   // N: equal score and equal rating share; S: all four met one opponent each.
   struct Case {
-    char method;
+    TieBreakMethod method;
     std::vector<std::pair<int, int>> places;  // place, lastPlace by position
   } cases[] = {
-      {'N', {{1, 1}, {2, 3}, {2, 3}, {4, 4}}},
-      {'S', {{1, 1}, {2, 3}, {2, 3}, {4, 4}}},
+      {TieBreakMethod::Rating, {{1, 1}, {2, 3}, {2, 3}, {4, 4}}},
+      {TieBreakMethod::Solkoff, {{1, 1}, {2, 3}, {2, 3}, {4, 4}}},
   };
   for (const Case& c : cases) {
-    std::vector<StandingsRow> rows = rankStandings(*t, c.method, false);
+    std::vector<StandingsRow> rows = rankStandings(*t, c.method, false).rows;
     ASSERT_EQ(rows.size(), 4u);
+    const char letter = tieBreakLetter(c.method);
     for (std::size_t i = 0; i < rows.size(); ++i) {
-      EXPECT_EQ(rows[i].place, c.places[i].first) << c.method << " position " << i + 1;
-      EXPECT_EQ(rows[i].lastPlace, c.places[i].second) << c.method << " position " << i + 1;
+      EXPECT_EQ(rows[i].place, c.places[i].first) << letter << " position " << i + 1;
+      EXPECT_EQ(rows[i].lastPlace, c.places[i].second) << letter << " position " << i + 1;
     }
     EXPECT_EQ(rows[0].rank, 1);
     EXPECT_EQ(rows[0].score, 2);
