@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "model/options.h"
+#include "model/round_plan.h"
 #include "pairing/pairing_engine.h"
+#include "pairing/pairing_system.h"
 #include "testkit/scratch.h"
 
 namespace vk::testing {
@@ -44,8 +46,7 @@ class Field {
   }
   void pair() {
     pairing::prepareNextRound(t());
-    pairing::PairingEngine engine(t(), opt());
-    pairing::runPairingEngine(engine);
+    applyRound(t(), pairing::pairingSystemFor(t()).planRound(t(), opt()));
   }
   // The lines of the round as (white, black); black -2 for a bye.
   std::vector<std::pair<int, int>> lines() {
