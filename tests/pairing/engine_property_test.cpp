@@ -3,11 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <functional>
+#include <string>
+#include <type_traits>
 #include <vector>
 
+#include "model/round_plan.h"
 #include "pairing/group_facts.h"
 #include "pairing/pairing_checker.h"
+#include "pairing/pairing_engine.h"
+#include "pairing/pairing_system.h"
 #include "pairing/random_tournament.h"
 #include "pairing/restrictions.h"
 #include "pairing/score_groups.h"
@@ -54,6 +61,107 @@ TEST(EngineProperty, EveryRoundOfRandomTournamentsKeepsTheHardRules) {
       ASSERT_TRUE(broken.empty()) << "seed " << seed << ", " << shape.players << " players: " << broken.front();
       pairing::enterResults(*t, rng);
     }
+  }
+}
+
+// Everything a pairing may change, byte for byte: every player's record and
+// the tournament's round lists, counters and orders.
+class StateBytes {
+ public:
+  explicit StateBytes(const Tournament& t) {
+    for (int p = 1; p <= t.playerCount + 1; ++p) player(t.at(p));
+    put(t.roundPairings, t.pairingCount, t.nextPairingLine, t.byeList, t.byeListNext, t.byeCount);
+    put(t.boardAssignments, t.boardAssignmentNext, t.nextBoardNumber, t.standingsOrder, t.tieBreakValue);
+    put(t.roundsPaired, t.roundsCompleted, t.lateEntryCount, t.resultsEntered, t.reenteredCount);
+    put(t.pairingRunOpen, t.completionPending, t.roundComplete, t.pairingWarning.str(), t.allocationFailed);
+  }
+  const std::string& bytes() const { return bytes_; }
+
+ private:
+  void player(const PlayerRecord& p) {
+    put(p.name.str(), p.rating, p.status, p.forcedPairing, p.score, p.colourPreference, p.proposedOpponentRating);
+    put(p.cumulative, p.resultMark, p.resultEntered, p.withdrawn, p.hadBye, p.pairedThisRound);
+    for (const RoundEntry& e : p.rounds)
+      put(e.opponent, e.opponentRating, e.opponentColourPreference, e.colour, e.points, e.resultCode);
+  }
+  template <typename... Values>
+  void put(const Values&... values) {
+    (one(values), ...);
+  }
+  void one(const std::string& s) { bytes_ += s + '\0'; }
+  void one(const Pairing& p) { put(p.white, p.black, p.board); }
+  void one(const BoardAssignment& a) { put(a.player, a.board); }
+  template <typename T, std::size_t N>
+  void one(const std::array<T, N>& values) {
+    for (const T& v : values) one(v);
+  }
+  template <typename T>
+  void one(const T& v) {
+    static_assert(std::is_arithmetic_v<T>);
+    bytes_.append(reinterpret_cast<const char*>(&v), sizeof v);
+  }
+  std::string bytes_;
+};
+
+// Each round planned through the seam and applied, against today's engine
+// run straight on a copy of the same open round and finished as the F5 run
+// finished it: the two tournaments must agree in every byte, and planning
+// must not have touched the tournament it read.
+TEST(EngineProperty, RoundsPlannedThroughTheSeamAreTheEngineRunOnTheTournament) {
+  for (std::uint32_t seed = 1; seed <= 160; ++seed) {
+    std::mt19937 rng(seed);
+    FieldShape shape = shapeFor(seed, rng);
+    Options opt;
+    opt.byeStrictness = std::int16_t(seed % 3);
+    opt.defaultByeValue = std::int16_t(seed % 4 == 0 ? 1 : 2);
+    auto t = makeField(shape, rng);
+    auto direct = std::make_unique<Tournament>();
+    int rounds = shape.players >= 1000 ? 4 : 1 + int(rng() % kMaxRounds);
+    for (int r = 1; r <= rounds; ++r) {
+      t->roundsCompleted = t->roundsPaired;
+      pairing::withdrawSome(*t, shape, rng);
+      pairing::prepareNextRound(*t);
+      pairing::directorChoices(*t, shape, rng);
+      *direct = *t;
+      pairing::PairingEngine engine(*direct, opt);
+      pairing::runPairingEngine(engine);
+      direct->roundsPaired = std::int16_t(direct->roundsCompleted + 1);
+      direct->lateEntryCount = 0;
+      if (direct->doubleBlitz)
+        for (int p = 1; p <= direct->playerCount; ++p) direct->at(p).round(direct->roundsPaired).colour = 0;
+
+      const std::string before = StateBytes(*t).bytes();
+      const RoundPlan plan = pairing::pairingSystemFor(*t).planRound(*t, opt);
+      ASSERT_EQ(StateBytes(*t).bytes(), before) << "seed " << seed << " round " << r << ": the planner wrote";
+      applyRound(*t, plan);
+      ASSERT_EQ(StateBytes(*t).bytes(), StateBytes(*direct).bytes()) << "seed " << seed << " round " << r;
+      pairing::enterResults(*t, rng);
+    }
+  }
+}
+
+// The planner reads a const tournament; not a byte of the object changes,
+// whatever it holds (director pairs and byes, withdrawn players, a
+// forbidden pair the last resort must make).
+TEST(EngineProperty, PlanningLeavesTheObjectItReadUnchanged) {
+  for (std::uint32_t seed = 1; seed <= 24; ++seed) {
+    std::mt19937 rng(seed * 31u);
+    FieldShape shape = shapeFor(seed, rng);
+    shape.directorPairs = 2;
+    shape.directorByes = 2;
+    auto t = makeField(shape, rng);
+    Options opt;
+    for (int r = 1; r <= 3; ++r) pairing::pairNextRound(*t, opt, shape, rng), pairing::enterResults(*t, rng);
+    t->roundsCompleted = t->roundsPaired;
+    pairing::prepareNextRound(*t);
+    pairing::directorChoices(*t, shape, rng);
+    std::vector<unsigned char> before(sizeof(Tournament));
+    std::memcpy(before.data(), static_cast<const void*>(t.get()), sizeof(Tournament));
+    const std::string name = t->tournamentName, stem = t->fileStem;
+    (void)pairing::pairingSystemFor(*t).planRound(*t, opt);
+    EXPECT_EQ(std::memcmp(before.data(), static_cast<const void*>(t.get()), sizeof(Tournament)), 0) << "seed " << seed;
+    EXPECT_EQ(t->tournamentName, name);
+    EXPECT_EQ(t->fileStem, stem);
   }
 }
 
