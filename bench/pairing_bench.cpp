@@ -1,6 +1,6 @@
-// The pairing engine alone on tournaments built in memory: the time of one
-// pairing run (the engine made, which takes the players' keys, and run),
-// the tournament copied in untimed before each.
+// The pairing system alone on tournaments built in memory: the time of one
+// pairing run (the round planned, which copies the tournament and takes the
+// players' keys, and applied), the tournament copied in untimed before each.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -9,21 +9,24 @@
 #include <utility>
 #include <vector>
 
-#include "testkit/random_tournament.h"
+#include "model/round_plan.h"
+#include "pairing/pairing_engine.h"
+#include "pairing/pairing_system.h"
+#include "pairing/random_tournament.h"
 
 namespace {
 
 using vk::Options;
 using vk::Tournament;
-using vk::testing::FieldShape;
+using vk::pairing::FieldShape;
 
 // A tournament with rounds 1..round-1 paired and played.
 std::unique_ptr<Tournament> playedUpTo(const FieldShape& shape, int round, std::mt19937& rng) {
   Options opt;
-  auto t = vk::testing::makeField(shape, rng);
+  auto t = vk::pairing::makeField(shape, rng);
   for (int r = 1; r < round; ++r) {
-    vk::testing::pairNextRound(*t, opt, shape, rng);
-    vk::testing::enterResults(*t, rng);
+    vk::pairing::pairNextRound(*t, opt, shape, rng);
+    vk::pairing::enterResults(*t, rng);
   }
   t->roundsCompleted = t->roundsPaired;
   return t;
@@ -37,8 +40,7 @@ void timeOneRun(benchmark::State& state, const Tournament& start) {
     *work = start;
     vk::pairing::prepareNextRound(*work);
     state.ResumeTiming();
-    vk::pairing::PairingEngine engine(*work, opt);
-    vk::pairing::runPairingEngine(engine);
+    vk::applyRound(*work, vk::pairing::pairingSystemFor(*work).planRound(*work, opt));
     benchmark::DoNotOptimize(work->roundPairings.data());
   }
 }
@@ -59,7 +61,7 @@ void BM_BigTeamsOneGroup(benchmark::State& state) {
   FieldShape shape;
   shape.players = 1000;
   shape.teamPairings = true;
-  auto t = vk::testing::makeField(shape, rng);
+  auto t = vk::pairing::makeField(shape, rng);
   for (int p = 1; p <= t->playerCount; ++p) t->at(p).teamCode = p % 10 < 7 ? "BIG" : "T" + std::to_string(p % 10);
   timeOneRun(state, *t);
 }
@@ -71,7 +73,7 @@ void blockedField(benchmark::State& state, bool willingBelow) {
   std::mt19937 rng(11);
   FieldShape shape;
   shape.players = 1000;
-  auto t = vk::testing::makeField(shape, rng);
+  auto t = vk::pairing::makeField(shape, rng);
   for (int p = 1; p <= t->playerCount; ++p) {
     bool lower = willingBelow && p > 500;
     vk::PlayerRecord& rec = t->at(p);
@@ -100,24 +102,24 @@ BENCHMARK(BM_DoubleBlitzRound14)->Unit(benchmark::kMillisecond);
 void BM_NearBlockedBelow(benchmark::State& state) {
   std::mt19937 rng(13);
   int upper = int(state.range(0));
-  timeOneRun(state, *vk::testing::nearBlockedField(upper, 1000 - upper, rng));
+  timeOneRun(state, *vk::pairing::nearBlockedField(upper, 1000 - upper, rng));
 }
 BENCHMARK(BM_NearBlockedBelow)->Arg(333)->Arg(500)->Unit(benchmark::kMillisecond);
 
 void BM_EveryGroupBlocked(benchmark::State& state) {
   std::mt19937 rng(17);
-  timeOneRun(state, *vk::testing::everyGroupBlockedField(1000, rng));
+  timeOneRun(state, *vk::pairing::everyGroupBlockedField(1000, rng));
 }
 BENCHMARK(BM_EveryGroupBlocked)->Unit(benchmark::kMillisecond);
 
 // Round 1; the argument: one player in so many has a team, name or club of his own.
-void sharedField(benchmark::State& state, vk::testing::SharedBy by) {
+void sharedField(benchmark::State& state, vk::pairing::SharedBy by) {
   std::mt19937 rng(19);
-  timeOneRun(state, *vk::testing::mostlySharedField(1000, by, int(state.range(0)), rng));
+  timeOneRun(state, *vk::pairing::mostlySharedField(1000, by, int(state.range(0)), rng));
 }
-void BM_MostlyOneTeam(benchmark::State& state) { sharedField(state, vk::testing::SharedBy::Team); }
-void BM_MostlyOneFamilyName(benchmark::State& state) { sharedField(state, vk::testing::SharedBy::FamilyName); }
-void BM_MostlyOneClub(benchmark::State& state) { sharedField(state, vk::testing::SharedBy::Club); }
+void BM_MostlyOneTeam(benchmark::State& state) { sharedField(state, vk::pairing::SharedBy::Team); }
+void BM_MostlyOneFamilyName(benchmark::State& state) { sharedField(state, vk::pairing::SharedBy::FamilyName); }
+void BM_MostlyOneClub(benchmark::State& state) { sharedField(state, vk::pairing::SharedBy::Club); }
 BENCHMARK(BM_MostlyOneTeam)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MostlyOneFamilyName)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MostlyOneClub)->Arg(100)->Unit(benchmark::kMillisecond);

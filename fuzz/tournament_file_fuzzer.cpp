@@ -14,9 +14,11 @@
 #include "files/tournament_file.h"
 #include "model/colour_settings.h"
 #include "model/options.h"
+#include "model/round_plan.h"
 #include "model/standings.h"
 #include "model/tournament.h"
 #include "pairing/pairing_engine.h"
+#include "pairing/pairing_system.h"
 #include "results/result_entry.h"
 
 namespace {
@@ -49,23 +51,19 @@ void pairNextRound(vk::Tournament& t, const vk::Options& options) {
   t.roundsCompleted = t.roundsPaired;
   if (t.roundsPaired >= vk::kMaxRounds) return;
   vk::pairing::prepareNextRound(t);
-  auto engine = std::make_unique<vk::pairing::PairingEngine>(t, options);
-  vk::pairing::runPairingEngine(*engine);
+  vk::applyRound(t, vk::pairing::pairingSystemFor(t).planRound(t, options));
   t.pairingRunOpen = false;
-  t.roundsPaired = std::int16_t(t.roundsCompleted + 1);
-  t.lateEntryCount = 0;
 }
 
 // F8: a result for every game that takes one, then leaving the screen.
 void enterEveryResult(vk::Tournament& t, std::uint8_t seed) {
-  using vk::results::Outcome;
-  const Outcome outcomes[3] = {vk::results::kWin, vk::results::kDraw, vk::results::kLoss};
+  const vk::Outcome outcomes[3] = {vk::kWin, vk::kDraw, vk::kLoss};
   for (int i = 1; i <= t.pairingCount; ++i) {
     const vk::Pairing& p = t.roundPairings[std::size_t(i)];
     int a = p.white, b = p.black;
     if (a <= 0 || b <= 0 || t.inByeList(a) || vk::results::resultsBlocked(t, a, false)) continue;
     int pick = (i + seed) % 3;
-    vk::results::enterResult(t, a, b, outcomes[pick], outcomes[2 - pick]);
+    vk::enterResult(t, a, b, outcomes[pick], outcomes[2 - pick]);
   }
   vk::updateRoundComplete(t);
   if (t.roundComplete && t.completionPending) {

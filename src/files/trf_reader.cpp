@@ -9,6 +9,7 @@
 #include "files/trf_columns.h"
 #include "model/player_text.h"
 #include "model/ranks.h"
+#include "model/round_plan.h"
 #include "platform/cp437.h"
 
 namespace vk::files {
@@ -186,6 +187,8 @@ Entry byeEntry(char result) {
 
 char markFor(int points) { return points == 2 ? '1' : points == 1 ? kHalfSign : '0'; }
 
+Outcome outcomeOf(const Entry& e) { return Outcome{std::int16_t(e.points), e.code, markFor(e.points)}; }
+
 class Reader {
  public:
   explicit Reader(Tournament& t) : t_(t) {}
@@ -305,6 +308,21 @@ class Reader {
     return false;
   }
 
+  int ratingOf(int rank) const { return players_[std::size_t(byRank_[std::size_t(rank)])].rating; }
+
+  RoundEntry roundEntry(const Block& b, const Entry& e) const {
+    RoundEntry re;
+    re.opponent = std::int16_t(b.opponent);
+    re.opponentRating = std::int16_t(b.opponent > 0 ? ratingOf(b.opponent) : 0);
+    re.colour = std::int16_t(b.colour == 'W' ? 1 : b.colour == 'B' ? -1 : 0);
+    re.points = std::int16_t(e.points);
+    re.resultCode = e.code;
+    return re;
+  }
+
+  static bool isByeOf(const Block& b, const Entry& e) { return b.opponent == 0 && (e.code == 'B' || e.code == 'H'); }
+
+  // The player and his rounds before the last; the last is a round of its own.
   void buildPlayer(int rank) {
     const PlayerLine& line = players_[std::size_t(byRank_[std::size_t(rank)])];
     PlayerRecord& p = t_.at(rank);
@@ -313,54 +331,78 @@ class Reader {
     if (line.fideId.size() > p.memberId.capacity()) ++result_.idsLeftOut;
     else if (!line.fideId.empty()) p.memberId = padMemberId(line.fideId);
     int score = 0;
-    for (int r = 1; r <= rounds_; ++r) {
+    for (int r = 1; r < rounds_; ++r) {
       const Block& b = block(rank, r);
       Entry e = b.opponent > 0 ? gameEntry(b.result) : byeEntry(b.result);
-      RoundEntry& re = p.round(r);
-      re.opponent = std::int16_t(b.opponent);
-      re.opponentRating =
-          std::int16_t(b.opponent > 0 ? players_[std::size_t(byRank_[std::size_t(b.opponent)])].rating : 0);
-      re.colour = std::int16_t(b.colour == 'W' ? 1 : b.colour == 'B' ? -1 : 0);
-      re.points = std::int16_t(e.points);
-      re.resultCode = e.code;
+      p.round(r) = roundEntry(b, e);
       score += e.points;
       p.cumulative[std::size_t(r)] = std::int16_t(score);
-      if (b.opponent == 0 && (e.code == 'B' || e.code == 'H')) p.hadBye = true;
+      if (isByeOf(b, e)) p.hadBye = true;
     }
-    for (int r = rounds_ + 1; r <= kMaxRounds; ++r) p.cumulative[std::size_t(r)] = std::int16_t(score);
     p.score = std::int16_t(score);
+  }
+
+  // A player in the last round as its pairing leaves him: his game without
+  // its result yet, or his bye.
+  PlannedPlayer lastRoundPlayer(int rank) const {
+    const Block& b = block(rank, rounds_);
+    const PlayerRecord& p = t_.at(rank);
+    const Entry e = b.opponent > 0 ? Entry{' ', 0} : byeEntry(b.result);
+    PlannedPlayer planned;
+    planned.entry = roundEntry(b, e);
+    planned.score = planned.cumulative = std::int16_t(p.score + e.points);
+    planned.resultEntered = b.opponent == 0;
+    planned.resultMark = planned.resultEntered ? markFor(e.points) : ' ';
+    planned.hadBye = p.hadBye || isByeOf(b, e);
+    planned.colourPreference = p.colourPreference;
+    planned.proposedOpponentRating = p.proposedOpponentRating;
+    planned.pairedThisRound = p.pairedThisRound;
+    return planned;
   }
 
   // The last round's pairings and byes, as the pairing run leaves them: games
   // on boards in rank order of their better player, the byes after them.
-  Check buildLastRound(bool open) {
-    const int r = rounds_;
-    int line = 1, games = 0, entered = 0;
+  Check planLastRound(RoundPlan& plan) const {
+    plan.round = rounds_;
+    plan.nextBoardNumber = t_.nextBoardNumber;
     for (int rank = 1; rank <= t_.playerCount; ++rank) {
-      PlayerRecord& p = t_.at(rank);
-      const RoundEntry& e = p.round(r);
-      p.resultEntered = e.resultCode != ' ';
-      p.resultMark = p.resultEntered ? markFor(e.points) : ' ';
+      plan.players.push_back(lastRoundPlayer(rank));
+      const RoundEntry& e = plan.players.back().entry;
       if (e.opponent < rank) continue;
+      const int line = int(plan.lines.size()) + 1;
       if (line > kMaxPairings) return refuse(lineOf(rank), "too many pairings in the last round.");
       bool first = e.colour >= 0;
-      t_.roundPairings[std::size_t(line)] =
-          Pairing{std::int16_t(first ? rank : e.opponent), std::int16_t(first ? e.opponent : rank), std::int16_t(line)};
-      ++line;
-      ++games;
-      if (p.resultEntered) ++entered;
+      plan.lines.push_back(
+          Pairing{std::int16_t(first ? rank : e.opponent), std::int16_t(first ? e.opponent : rank), std::int16_t(line)});
     }
     for (int rank = 1; rank <= t_.playerCount; ++rank) {
-      if (t_.at(rank).round(r).opponent > 0) continue;
-      if (line > kMaxPairings || t_.byeCount == kMaxByes)
+      const PlannedPlayer& p = plan.players[std::size_t(rank - 1)];
+      if (p.entry.opponent > 0) continue;
+      if (plan.lines.size() >= std::size_t(kMaxPairings) || plan.byes.size() == std::size_t(kMaxByes))
         return refuse(lineOf(rank), "too many players without a game in the last round.");
-      t_.byeList[std::size_t(++t_.byeCount)] = std::int16_t(rank);
-      t_.roundPairings[std::size_t(line++)] = Pairing{std::int16_t(rank), kByeMarker, 0};
+      plan.byes.push_back(PlannedBye{std::int16_t(rank), p.entry.points});
+      plan.lines.push_back(Pairing{std::int16_t(rank), kByeMarker, 0});
     }
-    t_.byeListNext = std::int16_t(t_.byeCount + 1);
-    t_.pairingCount = std::int16_t(line - 1);
-    t_.nextPairingLine = std::int16_t(line);
-    t_.resultsEntered = std::int16_t(open ? entered : games);
+    plan.pairingCount = std::int16_t(plan.lines.size());
+    return std::nullopt;
+  }
+
+  // The results the file holds for the last round's games.
+  void enterLastResults(const RoundPlan& plan) {
+    for (const Pairing& line : plan.lines) {
+      if (line.black == kByeMarker) continue;
+      const Entry white = gameEntry(block(line.white, rounds_).result);
+      const Entry black = gameEntry(block(line.black, rounds_).result);
+      if (white.code != ' ') enterResult(t_, line.white, line.black, outcomeOf(white), outcomeOf(black));
+    }
+  }
+
+  Check buildLastRound() {
+    RoundPlan plan;
+    if (Check c = planLastRound(plan)) return c;
+    t_.roundsCompleted = std::int16_t(rounds_ - 1);
+    applyRound(t_, plan);
+    enterLastResults(plan);
     return std::nullopt;
   }
 
@@ -369,7 +411,11 @@ class Reader {
     for (int rank = 1; rank <= t_.playerCount; ++rank) buildPlayer(rank);
     const bool open = lastRoundOpen();
     if (rounds_ > 0)
-      if (Check c = buildLastRound(open)) return c;
+      if (Check c = buildLastRound()) return c;
+    for (int rank = 1; rank <= t_.playerCount; ++rank) {
+      PlayerRecord& p = t_.at(rank);
+      for (int r = rounds_ + 1; r <= kMaxRounds; ++r) p.cumulative[std::size_t(r)] = p.score;
+    }
     t_.roundsPaired = std::int16_t(rounds_);
     t_.roundsCompleted = std::int16_t(open ? rounds_ - 1 : rounds_);
     t_.completionPending = open;

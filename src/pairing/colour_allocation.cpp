@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "model/round_plan.h"
 #include "pairing/group_facts.h"
 
 namespace vk::pairing {
@@ -57,42 +58,21 @@ void computeColourPreferences(Tournament& t) {
   }
 }
 
-void commitPairing(Tournament& t, int w, int b) {
-  if (w < 1 || b < 1 || w == b || w > t.playerCount || b > t.playerCount) return;
-  int round = t.roundsCompleted + 1;
-  PlayerRecord& white = t.at(w);
-  PlayerRecord& black = t.at(b);
-  white.round(round).colour = 1;
-  black.round(round).colour = -1;
-  if (t.nextPairingLine >= 1 && t.nextPairingLine <= kMaxPairings) {
-    Pairing& line = t.roundPairings[std::size_t(t.nextPairingLine)];
-    line.white = std::int16_t(w);
-    line.black = std::int16_t(b);
-  }
-  ++t.nextPairingLine;
-  white.round(round).opponent = std::int16_t(b);
-  black.round(round).opponent = std::int16_t(w);
-  white.round(round).opponentRating = black.rating;
-  black.round(round).opponentRating = white.rating;
-  white.pairedThisRound = true;
-  black.pairedThisRound = true;
-}
-
 void allocateColours(PairingEngine& e, int a, int b) {
   Tournament& t = e.t;
   if (a < 1 || b < 1 || a > t.playerCount || b > t.playerCount) return;
   if (e.r == 0) {
     int parity = ((t.nextPairingLine - t.byeCount) % 2 + 2) % 2;
-    if (parity == ((t.coinToss % 2) + 2) % 2) commitPairing(t, a, b);
-    else commitPairing(t, b, a);
+    if (parity == ((t.coinToss % 2) + 2) % 2) recordGame(t, a, b);
+    else recordGame(t, b, a);
     return;
   }
   PlayerRecord& pa = t.at(a);
   PlayerRecord& pb = t.at(b);
   if (e.r == 1 && pa.hadBye && pa.colourPreference != -pb.colourPreference)
     setColourPreference(e, a, -pb.colourPreference);
-  if (whiteForFirst(pa, pb)) commitPairing(t, a, b);
-  else commitPairing(t, b, a);
+  if (whiteForFirst(pa, pb)) recordGame(t, a, b);
+  else recordGame(t, b, a);
 }
 
 }  // namespace vk::pairing

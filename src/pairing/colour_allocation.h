@@ -10,9 +10,8 @@ void computeColourPreferences(Tournament& t);
 int lastColour(const PlayerRecord& p, int r);
 int previousColour(const PlayerRecord& p, int r);
 
-// a is the player being paired, b his opponent; decides colours and records.
+// a is the player being paired, b his opponent; decides colours and records
+// the game (recordGame, model/round_plan.h).
 void allocateColours(PairingEngine& e, int a, int b);
-// Records the game in round roundsCompleted + 1 with w white.
-void commitPairing(Tournament& t, int w, int b);
 
 }  // namespace vk::pairing

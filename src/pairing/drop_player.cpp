@@ -104,7 +104,7 @@ void SwissSearch::lastResortSwitch(bool fromDrop, int position) {
   } else {
     O = e.memberAt(g, i + e.size(g) / 2);
   }
-  // Lines past the table were never written (commitPairing drops them).
+  // Lines past the table were never written (recordGame drops them).
   int idx = std::min(t.nextPairingLine - 1, kMaxPairings);
   if (idx == 0) {
     pair(P, O);

@@ -1,5 +1,6 @@
 #include "pairing/score_groups.h"
 
+#include "model/round_plan.h"
 #include "model/standings.h"
 #include "pairing/group_facts.h"
 
@@ -105,35 +106,13 @@ int chooseByePlayer(PairingEngine& e) {
   return chosen;
 }
 
-bool giveBye(Tournament& t, int rank, int points) {
-  if (t.byeListNext < 1 || t.byeListNext > kMaxByes || t.nextPairingLine < 1 || t.nextPairingLine > kMaxPairings)
-    return false;
-  int round = t.roundsCompleted + 1;
-  t.byeList[std::size_t(t.byeListNext)] = std::int16_t(rank);
-  t.roundPairings[std::size_t(t.nextPairingLine)] = Pairing{std::int16_t(rank), kByeMarker, 0};
-  PlayerRecord& p = t.at(rank);
-  p.score = std::int16_t(p.score + points);
-  p.hadBye = true;
-  RoundEntry& entry = p.round(round);
-  p.resultMark = points == 2 ? '1' : points == 1 ? kHalfSign : '0';
-  entry.resultCode = points == 2 ? 'B' : points == 1 ? 'H' : 'U';
-  p.resultEntered = true;
-  entry.colour = 0;
-  entry.points = std::int16_t(points);
-  p.cumulative[std::size_t(round)] = p.score;
-  ++t.byeListNext;
-  ++t.nextPairingLine;
-  ++t.byeCount;
-  return true;
-}
-
 void pairOddPlayerAndPropose(PairingEngine& e) {
   Tournament& t = e.t;
   int pool = pairingPool(t);
   bool roomForBye = t.byeListNext <= kMaxByes && t.nextPairingLine <= kMaxPairings;
   if ((pool - t.byeCount) % 2 != 0 && roomForBye) {
     int rank = chooseByePlayer(e);
-    if (rank > 0 && giveBye(t, rank, e.opt.defaultByeValue)) e.hasBye[std::size_t(rank)] = true;
+    if (rank > 0 && recordBye(t, rank, e.opt.defaultByeValue)) e.hasBye[std::size_t(rank)] = true;
   }
   if (t.doubleBlitz)
     for (int i = 1; i <= t.playerCount; ++i) t.at(i).colourPreference = 0;

@@ -13,9 +13,6 @@ struct GroupPosition {
 void buildScoreGroups(PairingEngine& e);
 void pairOddPlayerAndPropose(PairingEngine& e);
 int chooseByePlayer(PairingEngine& e);
-// A bye worth `points` half-points in round roundsCompleted + 1. Returns
-// false, changing nothing, when the bye list or the pairing table is full.
-bool giveBye(Tournament& t, int rank, int points);
 
 // Group edits; the remembered group facts follow them.
 void removeFromGroup(PairingEngine& e, int g, int k);

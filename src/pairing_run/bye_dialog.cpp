@@ -1,11 +1,12 @@
 // Director byes: ranks typed one by one, each with its kind.
 #include <string>
 
+#include "model/round_plan.h"
 #include "pairing/score_groups.h"
 #include "pairing_run/pairing_run.h"
 #include "screen/dialogs.h"
 
-namespace vk::pairing {
+namespace vk::pairing_run {
 
 namespace {
 
@@ -27,7 +28,7 @@ bool askByeKind(PairingRun& run, int rank) {
   int points = k == 'F' ? 2 : k == 'H' ? 1 : 0;
   screen::writePromptLine(run.s.con(), " Confirm:  Give " + run.t.at(rank).name.str() + " a bye? [y]");
   if (screen::askYesNoDefault(con, true) != Answer::Yes) return false;
-  return giveBye(run.t, rank, points);
+  return recordBye(run.t, rank, points);
 }
 
 }  // namespace
@@ -54,7 +55,7 @@ bool askByes(PairingRun& run) {
       continue;
     }
     // A sound pick with no room left is not the director's mistake: say why.
-    if (!roomForDirectorBye(t)) {
+    if (!pairing::roomForDirectorBye(t)) {
       screen::pauseWithPrompt(run.s.con(), "No room for another bye.  Press any key.");
       continue;
     }
@@ -64,4 +65,4 @@ bool askByes(PairingRun& run) {
   return true;
 }
 
-}  // namespace vk::pairing
+}  // namespace vk::pairing_run

@@ -1,11 +1,11 @@
 // The questions of a pairing run, each in the prompt box.
 #include <string>
 
-#include "pairing/colour_allocation.h"
+#include "model/round_plan.h"
 #include "pairing_run/pairing_run.h"
 #include "screen/dialogs.h"
 
-namespace vk::pairing {
+namespace vk::pairing_run {
 
 namespace {
 
@@ -51,7 +51,7 @@ bool askOneForcedPair(PairingRun& run) {
   Answer a = screen::askYesNoDefault(run.s.con(), true);
   if (a == Answer::Escaped) return false;
   if (a == Answer::Yes) {
-    commitPairing(t, int(w), int(b));
+    recordGame(t, int(w), int(b));
     t.at(int(w)).forcedPairing = true;
     t.at(int(b)).forcedPairing = true;
     ++t.forcedPairNumber;
@@ -149,4 +149,4 @@ void askPairingStyle(PairingRun& run) {
   t.doubleBlitz = screen::readMenuKey(run.s.con(), "NY", 'N', false) == 'Y';
 }
 
-}  // namespace vk::pairing
+}  // namespace vk::pairing_run

@@ -1,16 +1,16 @@
-// makePairings: the checks, the questions in their order, the engine, and
-// the undo when the director backs out.
+// makePairings: the checks, the questions in their order, the round planned
+// and applied, and the undo when the director backs out.
 #include "pairing_run/pairing_run.h"
 
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "model/ranks.h"
+#include "model/round_plan.h"
 #include "pairing/pairing_engine.h"
+#include "pairing/pairing_system.h"
 #include "pairing_run/pairing_entries.h"
 
-namespace vk::pairing {
+namespace vk::pairing_run {
 
 namespace {
 
@@ -72,35 +72,11 @@ bool askQuestions(PairingRun& run) {
   return true;
 }
 
-// Each director pair by its white player's rank: whom he was given.
-std::vector<std::pair<int, int>> directorPairs(const Tournament& t) {
-  const int round = t.roundsCompleted + 1;
-  std::vector<std::pair<int, int>> pairs;
-  for (int p = 1; p <= t.playerCount; ++p) {
-    const PlayerRecord& rec = t.at(p);
-    if (rec.forcedPairing && rec.round(round).colour == 1) pairs.emplace_back(p, rec.round(round).opponent);
-  }
-  return pairs;
-}
-
-// The last resort may break up any earlier pair, a director's too; the
-// director must not learn it only from the pairings list.
-bool anyDirectorPairBroken(const Tournament& t, const std::vector<std::pair<int, int>>& before) {
-  const int round = t.roundsCompleted + 1;
-  for (const auto& [white, black] : before)
-    if (t.at(white).round(round).opponent != black) return true;
-  return false;
-}
-
-void finishRound(Session& s, bool directorPairBroken) {
-  Tournament& t = s.t();
-  int round = t.roundsCompleted + 1;
-  t.roundsPaired = std::int16_t(round);
-  t.lateEntryCount = 0;
-  if (t.doubleBlitz)
-    for (int p = 1; p <= t.playerCount; ++p) t.at(p).round(round).colour = 0;
+void finishRound(Session& s, const RoundPlan& plan) {
+  applyRound(s.t(), plan);
+  if (plan.rankedBy) s.rememberTieBreaks(*plan.rankedBy);
   s.messageLine =
-      std::string("Pairs set.") + (directorPairBroken ? " Director pair broken." : "") + t.pairingWarning.str();
+      std::string("Pairs set.") + (plan.directorPairBroken ? " Director pair broken." : "") + plan.warning.str();
 }
 
 }  // namespace
@@ -114,11 +90,7 @@ void makePairings(Session& s) {
     askPairingMethod(run);
     askPairingStyle(run);
   }
-  const auto forced = directorPairs(run.t);
-  PairingEngine engine(run.t, s.opt());
-  runPairingEngine(engine);
-  s.rememberTieBreaks(computeTieBreaks(run.t, TieBreakMethod::Rating));  // the engine sorted by them
-  finishRound(s, anyDirectorPairBroken(run.t, forced));
+  finishRound(s, pairing::pairingSystemFor(run.t).planRound(run.t, s.opt()));
 }
 
 void beginPairingRun(PairingRun& run) {
@@ -134,7 +106,7 @@ void beginPairingRun(PairingRun& run) {
   undo.byeList = t.byeList;
   undo.byeListNext = t.byeListNext;
   t.resultsEnteredSaved = t.resultsEntered;
-  prepareNextRound(t);
+  pairing::prepareNextRound(t);
 }
 
 void cancelPairingRun(PairingRun& run) {
@@ -165,4 +137,4 @@ void cancelPairingRun(PairingRun& run) {
   t.pairingRunOpen = false;
 }
 
-}  // namespace vk::pairing
+}  // namespace vk::pairing_run

@@ -4,7 +4,7 @@
 
 #include "session/session.h"
 
-namespace vk::pairing {
+namespace vk::pairing_run {
 
 // What a cancelled run puts back, taken when the run first changes the
 // tournament. It lives only as long as the run and is never saved.
@@ -46,4 +46,4 @@ void showRosterForPicking(PairingRun& run);
 // Shows the roster unless this run has shown it already.
 void showRosterOnce(PairingRun& run);
 
-}  // namespace vk::pairing
+}  // namespace vk::pairing_run

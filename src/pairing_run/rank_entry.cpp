@@ -6,7 +6,7 @@
 #include "screen/dialogs.h"
 #include "screen/line_editor.h"
 
-namespace vk::pairing {
+namespace vk::pairing_run {
 
 namespace {
 bool mayStartNumber(const platform::KeyPress& k) {
@@ -48,4 +48,4 @@ bool readRank(PairingRun& run, FieldStart start, long& value) {
   return screen::parseWholeNumber(text, value);
 }
 
-}  // namespace vk::pairing
+}  // namespace vk::pairing_run

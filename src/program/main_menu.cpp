@@ -75,7 +75,7 @@ const std::array<MainMenuEntry, 16> mainMenu = {{
     {2, "F2", "  : Register players", command<roster::registerPlayers>},
     {3, "F3", "  : Save current data", command<file_dialogs::saveTournament>},
     {4, "F4", "  : Retrieve data", command<file_dialogs::retrieveTournament>},
-    {5, "F5", "  : Make pairings", command<pairing::makePairings>},
+    {5, "F5", "  : Make pairings", command<pairing_run::makePairings>},
     {6, "F6", "  : Directory of files", command<file_dialogs::showDirectory>},
     {7, "F7", "  : Show cross table", command<reports::showCrossTable>},
     {8, "F8", "  : Show pairings/Enter results", command<results::showResultsScreen>},

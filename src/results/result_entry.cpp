@@ -49,35 +49,6 @@ bool outcomeForKey(int key, bool doubleBlitz, Outcome& cursorPlayer, Outcome& op
   return false;
 }
 
-void undoResult(Tournament& t, int a, int b) {
-  int r = round(t);
-  for (int rank : {a, b}) {
-    PlayerRecord& p = t.at(rank);
-    p.score = r > 1 ? p.cumulative[std::size_t(r - 1)] : 0;
-  }
-}
-
-void scorePlayer(Tournament& t, int rank, const Outcome& outcome) {
-  int r = round(t);
-  PlayerRecord& p = t.at(rank);
-  p.resultEntered = true;
-  p.score = std::int16_t(p.score + outcome.points);
-  p.round(r).points = outcome.points;
-  p.cumulative[std::size_t(r)] = p.score;
-  p.round(r).resultCode = outcome.code;
-  p.resultMark = outcome.mark;
-}
-
-void enterResult(Tournament& t, int a, int b, const Outcome& forA, const Outcome& forB) {
-  int r = round(t);
-  if (t.at(a).resultEntered) undoResult(t, a, b);
-  else ++t.resultsEntered;
-  scorePlayer(t, a, forA);
-  scorePlayer(t, b, forB);
-  t.at(a).round(r).opponentRating = t.at(b).rating;
-  t.at(b).round(r).opponentRating = t.at(a).rating;
-}
-
 int adjournmentOf(const Tournament& t, int a, int round) {
   for (int i = 1; i <= t.adjournedCount; ++i) {
     const Adjournment& adj = t.adjournments[std::size_t(i)];

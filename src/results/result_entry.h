@@ -4,19 +4,19 @@
 #include <cstdint>
 #include <utility>
 
+#include "model/round_plan.h"
 #include "model/tournament.h"
 
 namespace vk::results {
 
-struct Outcome {
-  std::int16_t points;  // half-points (0..4 in double blitz)
-  char code;
-  char mark;
-};
-
-constexpr Outcome kWin{2, 'W', '1'};
-constexpr Outcome kDraw{1, 'D', kHalfSign};
-constexpr Outcome kLoss{0, 'L', '0'};
+// A result reaches both records through the model's entry of it.
+using vk::enterResult;
+using vk::kDraw;
+using vk::kLoss;
+using vk::kWin;
+using vk::Outcome;
+using vk::scorePlayer;
+using vk::undoResult;
 
 // A letter key in upper case; every other key unchanged.
 int foldKey(int key);
@@ -31,13 +31,6 @@ std::pair<char, char> settledMarks(int pointsOfFirst);
 // W, L, D in either mode, CNTL-W and CNTL-D in double blitz. Returns false
 // for a key that gives no result in this mode.
 bool outcomeForKey(int key, bool doubleBlitz, Outcome& cursorPlayer, Outcome& opponent);
-
-// Takes the entered result of the round out of both scores.
-void undoResult(Tournament& t, int a, int b);
-// Records one result for the pairing of A and B (replacing one already in).
-void enterResult(Tournament& t, int a, int b, const Outcome& forA, const Outcome& forB);
-// Scores one player for the round: the common step of results and adjournments.
-void scorePlayer(Tournament& t, int rank, const Outcome& outcome);
 
 // The adjournment entry of the pairing whose column A is `a` in `round`, or 0.
 int adjournmentOf(const Tournament& t, int a, int round);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "model/round_plan.h"
 #include "pairing/colour_allocation.h"
 #include "pairing/restrictions.h"
 #include "pairing/score_groups.h"
@@ -69,10 +70,10 @@ TEST(ColourAllocation, RoundOneFollowsTheCoinToss) {
       f.t().coinToss = std::int16_t(toss);
       pairing::prepareNextRound(f.t());
       if (directorPair) {
-        pairing::commitPairing(f.t(), 9, 10);
+        recordGame(f.t(), 9, 10);
         f.t().at(9).forcedPairing = f.t().at(10).forcedPairing = true;
       }
-      if (before == Before::DirectorBye) pairing::giveBye(f.t(), 11, 2);  // moved to the end afterwards
+      if (before == Before::DirectorBye) recordBye(f.t(), 11, 2);  // moved to the end afterwards
       pairing::PairingEngine e(f.t(), f.opt());
       pairing::runPairingEngine(e);
       int first = directorPair ? 2 : 1;

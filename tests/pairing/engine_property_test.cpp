@@ -3,73 +3,32 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <functional>
-#include <sstream>
+#include <string>
+#include <type_traits>
 #include <vector>
 
+#include "model/round_plan.h"
 #include "pairing/group_facts.h"
+#include "pairing/pairing_checker.h"
+#include "pairing/pairing_engine.h"
+#include "pairing/pairing_system.h"
+#include "pairing/random_tournament.h"
 #include "pairing/restrictions.h"
 #include "pairing/score_groups.h"
-#include "testkit/random_tournament.h"
 
 namespace vk::testing {
 namespace {
 
-// Every broken hard rule of the round just paired, in words.
-std::vector<std::string> brokenRules(const Tournament& t) {
-  std::vector<std::string> broken;
-  auto fail = [&](const std::string& what, int rank) {
-    std::ostringstream out;
-    out << what << " (rank " << rank << ", round " << t.roundsPaired << ")";
-    broken.push_back(out.str());
-  };
-  int round = t.roundsPaired;
-  std::vector<int> appearances(std::size_t(t.playerCount) + 1, 0);
-  if (t.nextPairingLine - 1 != t.pairingCount) fail("pairingCount differs from the lines written", 0);
-  for (int s = 1; s <= t.pairingCount; ++s) {
-    const Pairing& line = t.roundPairings[std::size_t(s)];
-    if (line.white < 1 || line.white > t.playerCount) {
-      fail("line without a player", s);
-      continue;
-    }
-    ++appearances[std::size_t(line.white)];
-    if (line.black == kByeMarker) {
-      if (!t.inByeList(line.white)) fail("bye line not in the bye list", line.white);
-      continue;
-    }
-    if (line.black < 1 || line.black > t.playerCount) {
-      fail("game without a second player", line.white);
-      continue;
-    }
-    ++appearances[std::size_t(line.black)];
-    if (t.at(line.white).round(round).opponent != line.black || t.at(line.black).round(round).opponent != line.white)
-      fail("opponents do not point at each other", line.white);
-    if (t.at(line.white).withdrawn || t.at(line.black).withdrawn) fail("withdrawn player paired", line.white);
-    bool directorPair = t.at(line.white).forcedPairing && t.at(line.black).forcedPairing;
-    if (!directorPair && pairing::mayNotPair(t, line.white, line.black) && t.pairingWarning.empty())
-      fail("forbidden pair without a warning", line.white);
-  }
-  std::vector<bool> byeLine(std::size_t(t.playerCount) + 1, false);
-  int byeLines = 0;
-  for (int s = 1; s <= t.pairingCount; ++s) {
-    const Pairing& line = t.roundPairings[std::size_t(s)];
-    if (line.black == kByeMarker && line.white >= 1 && line.white <= t.playerCount) {
-      byeLine[std::size_t(line.white)] = true;
-      ++byeLines;
-    }
-  }
-  if (byeLines != t.byeCount || t.byeListNext - 1 != t.byeCount) fail("bye lines, byeCount and byeListNext differ", 0);
-  for (int b = 1; b <= t.byeCount; ++b) {
-    int rank = t.byeList[std::size_t(b)];
-    if (rank < 1 || rank > t.playerCount || !byeLine[std::size_t(rank)]) fail("bye list entry without a bye line", b);
-  }
-  for (int p = 1; p <= t.playerCount; ++p) {
-    int expected = t.at(p).withdrawn ? 0 : 1;
-    if (appearances[std::size_t(p)] != expected)
-      fail("appears " + std::to_string(appearances[std::size_t(p)]) + " times", p);
-  }
-  return broken;
-}
+using pairing::brokenRules;
+using pairing::everyGroupBlockedField;
+using pairing::FieldShape;
+using pairing::makeField;
+using pairing::mostlySharedField;
+using pairing::nearBlockedField;
+using pairing::SharedBy;
 
 FieldShape shapeFor(std::uint32_t seed, std::mt19937& rng) {
   FieldShape shape;
@@ -97,11 +56,112 @@ TEST(EngineProperty, EveryRoundOfRandomTournamentsKeepsTheHardRules) {
     auto t = makeField(shape, rng);
     int rounds = shape.players >= 1000 ? 6 : 1 + int(rng() % kMaxRounds);
     for (int r = 1; r <= rounds; ++r) {
-      pairNextRound(*t, opt, shape, rng);
+      pairing::pairNextRound(*t, opt, shape, rng);
       std::vector<std::string> broken = brokenRules(*t);
       ASSERT_TRUE(broken.empty()) << "seed " << seed << ", " << shape.players << " players: " << broken.front();
-      enterResults(*t, rng);
+      pairing::enterResults(*t, rng);
     }
+  }
+}
+
+// Everything a pairing may change, byte for byte: every player's record and
+// the tournament's round lists, counters and orders.
+class StateBytes {
+ public:
+  explicit StateBytes(const Tournament& t) {
+    for (int p = 1; p <= t.playerCount + 1; ++p) player(t.at(p));
+    put(t.roundPairings, t.pairingCount, t.nextPairingLine, t.byeList, t.byeListNext, t.byeCount);
+    put(t.boardAssignments, t.boardAssignmentNext, t.nextBoardNumber);
+    put(t.roundsPaired, t.roundsCompleted, t.lateEntryCount, t.resultsEntered, t.reenteredCount);
+    put(t.pairingRunOpen, t.completionPending, t.roundComplete, t.pairingWarning.str(), t.allocationFailed);
+  }
+  const std::string& bytes() const { return bytes_; }
+
+ private:
+  void player(const PlayerRecord& p) {
+    put(p.name.str(), p.rating, p.status, p.forcedPairing, p.score, p.colourPreference, p.proposedOpponentRating);
+    put(p.cumulative, p.resultMark, p.resultEntered, p.withdrawn, p.hadBye, p.pairedThisRound);
+    for (const RoundEntry& e : p.rounds)
+      put(e.opponent, e.opponentRating, e.opponentColourPreference, e.colour, e.points, e.resultCode);
+  }
+  template <typename... Values>
+  void put(const Values&... values) {
+    (one(values), ...);
+  }
+  void one(const std::string& s) { bytes_ += s + '\0'; }
+  void one(const Pairing& p) { put(p.white, p.black, p.board); }
+  void one(const BoardAssignment& a) { put(a.player, a.board); }
+  template <typename T, std::size_t N>
+  void one(const std::array<T, N>& values) {
+    for (const T& v : values) one(v);
+  }
+  template <typename T>
+  void one(const T& v) {
+    static_assert(std::is_arithmetic_v<T>);
+    bytes_.append(reinterpret_cast<const char*>(&v), sizeof v);
+  }
+  std::string bytes_;
+};
+
+// Each round planned through the seam and applied, against today's engine
+// run straight on a copy of the same open round and finished as the F5 run
+// finished it: the two tournaments must agree in every byte, and planning
+// must not have touched the tournament it read.
+TEST(EngineProperty, RoundsPlannedThroughTheSeamAreTheEngineRunOnTheTournament) {
+  for (std::uint32_t seed = 1; seed <= 160; ++seed) {
+    std::mt19937 rng(seed);
+    FieldShape shape = shapeFor(seed, rng);
+    Options opt;
+    opt.byeStrictness = std::int16_t(seed % 3);
+    opt.defaultByeValue = std::int16_t(seed % 4 == 0 ? 1 : 2);
+    auto t = makeField(shape, rng);
+    auto direct = std::make_unique<Tournament>();
+    int rounds = shape.players >= 1000 ? 4 : 1 + int(rng() % kMaxRounds);
+    for (int r = 1; r <= rounds; ++r) {
+      t->roundsCompleted = t->roundsPaired;
+      pairing::withdrawSome(*t, shape, rng);
+      pairing::prepareNextRound(*t);
+      pairing::directorChoices(*t, shape, rng);
+      *direct = *t;
+      pairing::PairingEngine engine(*direct, opt);
+      pairing::runPairingEngine(engine);
+      direct->roundsPaired = std::int16_t(direct->roundsCompleted + 1);
+      direct->lateEntryCount = 0;
+      if (direct->doubleBlitz)
+        for (int p = 1; p <= direct->playerCount; ++p) direct->at(p).round(direct->roundsPaired).colour = 0;
+
+      const std::string before = StateBytes(*t).bytes();
+      const RoundPlan plan = pairing::pairingSystemFor(*t).planRound(*t, opt);
+      ASSERT_EQ(StateBytes(*t).bytes(), before) << "seed " << seed << " round " << r << ": the planner wrote";
+      applyRound(*t, plan);
+      ASSERT_EQ(StateBytes(*t).bytes(), StateBytes(*direct).bytes()) << "seed " << seed << " round " << r;
+      pairing::enterResults(*t, rng);
+    }
+  }
+}
+
+// The planner reads a const tournament; not a byte of the object changes,
+// whatever it holds (director pairs and byes, withdrawn players, a
+// forbidden pair the last resort must make).
+TEST(EngineProperty, PlanningLeavesTheObjectItReadUnchanged) {
+  for (std::uint32_t seed = 1; seed <= 24; ++seed) {
+    std::mt19937 rng(seed * 31u);
+    FieldShape shape = shapeFor(seed, rng);
+    shape.directorPairs = 2;
+    shape.directorByes = 2;
+    auto t = makeField(shape, rng);
+    Options opt;
+    for (int r = 1; r <= 3; ++r) pairing::pairNextRound(*t, opt, shape, rng), pairing::enterResults(*t, rng);
+    t->roundsCompleted = t->roundsPaired;
+    pairing::prepareNextRound(*t);
+    pairing::directorChoices(*t, shape, rng);
+    std::vector<unsigned char> before(sizeof(Tournament));
+    std::memcpy(before.data(), static_cast<const void*>(t.get()), sizeof(Tournament));
+    const std::string name = t->tournamentName, stem = t->fileStem;
+    (void)pairing::pairingSystemFor(*t).planRound(*t, opt);
+    EXPECT_EQ(std::memcmp(before.data(), static_cast<const void*>(t.get()), sizeof(Tournament)), 0) << "seed " << seed;
+    EXPECT_EQ(t->tournamentName, name);
+    EXPECT_EQ(t->fileStem, stem);
   }
 }
 
@@ -116,8 +176,8 @@ void expectSamePairings(const FieldMaker& make, const FieldShape& shape, std::ui
   auto a = make(rngA);
   auto b = make(rngB);
   for (int r = 1; r <= rounds && a->roundsPaired < kMaxRounds; ++r) {
-    pairNextRound(*a, opt, shape, rngA, false);
-    pairNextRound(*b, opt, shape, rngB, true);
+    pairing::pairNextRound(*a, opt, shape, rngA, false);
+    pairing::pairNextRound(*b, opt, shape, rngB, true);
     ASSERT_EQ(a->pairingCount, b->pairingCount) << "seed " << seed << " round " << r;
     for (int s = 1; s <= a->pairingCount; ++s) {
       const Pairing& x = a->roundPairings[std::size_t(s)];
@@ -128,8 +188,8 @@ void expectSamePairings(const FieldMaker& make, const FieldShape& shape, std::ui
     ASSERT_EQ(a->pairingWarning.str(), b->pairingWarning.str()) << "seed " << seed << " round " << r;
     std::vector<std::string> broken = brokenRules(*a);
     ASSERT_TRUE(broken.empty()) << "seed " << seed << " round " << r << ": " << broken.front();
-    enterResults(*a, rngA);
-    enterResults(*b, rngB);
+    pairing::enterResults(*a, rngA);
+    pairing::enterResults(*b, rngB);
   }
 }
 

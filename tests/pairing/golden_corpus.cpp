@@ -52,9 +52,9 @@ std::string fileFor(int players) { return players <= 40 ? "small" : players <= 3
 void pairRound(Tournament& t, const GoldenCase& c, std::mt19937& rng) {
   t.boardAssignmentNext = 1;
   t.nextBoardNumber = 1;
-  pairNextRound(t, c.options, c.shape, rng);
+  pairing::pairNextRound(t, c.options, c.shape, rng);
 }
-void finishRound(Tournament& t, std::mt19937& rng) { enterResults(t, rng); }
+void finishRound(Tournament& t, std::mt19937& rng) { pairing::enterResults(t, rng); }
 
 // The round's lines in the order the program lists them: white-black:board
 // for a game, rank=code for a bye.
@@ -136,7 +136,7 @@ std::string headerOf(const GoldenCase& c) {
 
 GoldenRecord playAndRecord(const GoldenCase& c) {
   std::mt19937 rng(std::uint32_t(c.number));
-  auto t = makeField(c.shape, rng);
+  auto t = pairing::makeField(c.shape, rng);
   GoldenRecord record{headerOf(c), {}};
   for (int r = 1; r <= c.rounds; ++r) {
     pairRound(*t, c, rng);

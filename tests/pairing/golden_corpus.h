@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "model/options.h"
-#include "testkit/random_tournament.h"
+#include "pairing/random_tournament.h"
 
 namespace vk::testing {
+
+using pairing::FieldShape;
 
 // One tournament of the corpus, drawn from its number alone.
 struct GoldenCase {

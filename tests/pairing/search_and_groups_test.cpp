@@ -195,7 +195,7 @@ TEST(ScoreGroups, AcceleratedDirectorByesAndCounts) {
   f.t().accelerated = true;
   f.completed(0);
   pairing::prepareNextRound(f.t());
-  pairing::giveBye(f.t(), 20, 1);
+  recordBye(f.t(), 20, 1);
   pairing::PairingEngine e(f.t(), f.opt());
   pairing::buildScoreGroups(e);
   EXPECT_EQ(e.size(3), 10);
@@ -240,7 +240,7 @@ TEST(BoardNumbers, FixedBoardsAndByesAtTheEnd) {
       f.t().boardAssignments[std::size_t(f.t().boardAssignmentNext++)] = {std::int16_t(player), std::int16_t(board)};
     for (auto [w, b] : c.lines) {
       if (b == kByeMarker) {
-        pairing::giveBye(f.t(), w, 2);
+        recordBye(f.t(), w, 2);
       } else {
         f.t().roundPairings[std::size_t(f.t().nextPairingLine++)] = {std::int16_t(w), std::int16_t(b), 0};
       }

@@ -17,7 +17,7 @@ void addField(Tournament& t, int count) {
 // Round 1 paired fully automatically and every result in.
 void completeRoundOne(TestSession& ts) {
   ts.keys("yy");
-  pairing::makePairings(ts.s());
+  pairing_run::makePairings(ts.s());
   Tournament& t = ts.t();
   ASSERT_EQ(t.roundsPaired, 1);
   for (int s = 1; s <= t.pairingCount; ++s) {
@@ -49,7 +49,7 @@ TEST(PairingDialog, LeavesTheRatingsAsTheTieBreaksLastSeen) {
 TEST(PairingDialog, EveryQuestionOfRoundOneAnswered) {
   TestSession ts("ny<Enter>nnny<Enter><Enter><Enter><Enter>");
   addField(ts.t(), 7);
-  pairing::makePairings(ts.s());
+  pairing_run::makePairings(ts.s());
   EXPECT_EQ(ts.s().messageLine, "Pairs set.");
   EXPECT_EQ(ts.t().roundsPaired, 1);
   EXPECT_EQ(ts.t().pairingCount, 4);
@@ -63,7 +63,7 @@ TEST(PairingDialog, StartingBoardAndAFixedBoard) {
   // skips the fixed number, the second takes it.
   TestSession ts("ny5<Enter>y2<Enter>5<Enter><Esc>nny<Enter><Enter><Enter><Enter>");
   addField(ts.t(), 8);
-  pairing::makePairings(ts.s());
+  pairing_run::makePairings(ts.s());
   ASSERT_EQ(ts.s().messageLine, "Pairs set.");
   ASSERT_EQ(ts.t().pairingCount, 4);
   std::vector<int> boards, whites;
@@ -91,7 +91,7 @@ TEST(PairingDialog, RefusalsOfTheRoundChecks) {
     addField(ts.t(), c.players);
     ts.t().roundsPaired = std::int16_t(c.roundsPaired);
     ts.t().resultsEntered = std::int16_t(c.resultsEntered);
-    pairing::makePairings(ts.s());
+    pairing_run::makePairings(ts.s());
     EXPECT_EQ(ts.s().messageLine, c.message);
     EXPECT_EQ(ts.t().roundsPaired, c.roundsPaired);
   }
@@ -112,7 +112,7 @@ TEST(PairingDialog, CancelAfterAByeRestoresTheTournament) {
       "n"
       "y3<Enter>Hy<Enter>"
       "n");
-  pairing::makePairings(ts.s());
+  pairing_run::makePairings(ts.s());
   EXPECT_EQ(ts.s().messageLine, "Pairings cancelled.");
   EXPECT_EQ(t.at(3).score, scoreBefore);
   EXPECT_FALSE(t.at(3).hadBye);
@@ -126,7 +126,7 @@ TEST(PairingDialog, CancelAfterAByeRestoresTheTournament) {
   EXPECT_EQ(t.roundsPaired, 1);
   // The next run pairs round 2 as if nothing had happened.
   ts.keys("yy");
-  pairing::makePairings(ts.s());
+  pairing_run::makePairings(ts.s());
   EXPECT_EQ(ts.s().messageLine, "Pairs set.");
   EXPECT_EQ(t.roundsPaired, 2);
 }
@@ -143,7 +143,7 @@ TEST(PairingDialog, BackingOutBeforeAnythingWasAccepted) {
   for (const char* keys : scripts) {
     TestSession ts(keys);
     addField(ts.t(), 6);
-    pairing::makePairings(ts.s());
+    pairing_run::makePairings(ts.s());
     EXPECT_EQ(ts.s().messageLine, "Pairings cancelled.") << keys;
     EXPECT_EQ(ts.t().roundsPaired, 0) << keys;
     EXPECT_EQ(ts.keysLeft(), 0u) << keys;
@@ -159,7 +159,7 @@ TEST(PairingDialog, BackingOutAfterTheCheckLeavesNoCompletionPending) {
   completeRoundOne(ts);
   ASSERT_TRUE(ts.t().completionPending);
   ts.keys("<Esc>");
-  pairing::makePairings(ts.s());
+  pairing_run::makePairings(ts.s());
   EXPECT_EQ(ts.s().messageLine, "Pairings cancelled.");
   EXPECT_EQ(ts.t().roundsCompleted, 1);
   EXPECT_EQ(ts.t().roundsPaired, 1);
@@ -168,7 +168,7 @@ TEST(PairingDialog, BackingOutAfterTheCheckLeavesNoCompletionPending) {
 
 // The script ends at the pause, so the screen shows the refusal.
 std::string screenAtPause(TestSession& ts) {
-  EXPECT_THROW(pairing::makePairings(ts.s()), platform::EndOfKeys);
+  EXPECT_THROW(pairing_run::makePairings(ts.s()), platform::EndOfKeys);
   return ts.screen();
 }
 
@@ -190,7 +190,7 @@ TEST(PairingDialog, RefusedPicks) {
 TEST(PairingDialog, DirectorPairIsKeptAndColoursFollow) {
   TestSession ts("nnyy1<Enter>6<Enter>y<Esc>ny<Enter><Enter><Enter><Enter>");
   addField(ts.t(), 6);
-  pairing::makePairings(ts.s());
+  pairing_run::makePairings(ts.s());
   EXPECT_EQ(ts.s().messageLine, "Pairs set.");
   EXPECT_EQ(ts.t().roundPairings[1].white, 1);
   EXPECT_EQ(ts.t().roundPairings[1].black, 6);
@@ -205,7 +205,7 @@ TEST(PairingDialog, ADirectorPairTheLastResortBreaksIsReported) {
   addField(t, 4);
   t.at(3).status = kIsComputer;
   t.at(4).status = kRefusesComputers;
-  pairing::makePairings(ts.s());
+  pairing_run::makePairings(ts.s());
   ASSERT_EQ(t.roundsPaired, 1);
   ASSERT_NE(t.at(1).round(1).opponent, 2) << "the scenario no longer breaks the pair";
   EXPECT_EQ(ts.s().messageLine, "Pairs set. Director pair broken.");
@@ -256,7 +256,7 @@ TEST(SwissSearch, LastResortWithNoPairMadeYet) {
     t.at(a).status = std::uint8_t(c.teamPairings ? kPlaysComputers : kIsComputer);
     t.at(b).status = std::uint8_t(c.teamPairings ? kPlaysComputers : kRefusesComputers);
     t.teamPairings = c.teamPairings;
-    pairing::makePairings(ts.s());
+    pairing_run::makePairings(ts.s());
     EXPECT_EQ(ts.s().messageLine, c.message);
     EXPECT_EQ(t.pairingCount, 1);
   }

@@ -108,8 +108,10 @@ TEST(ResultEntry, ForfeitQuestionAnsweredNoOrOnAnOpenGameChangesNothing) {
   TestSession ts("f<Down>wfn<Esc>");
   Tournament& t = ts.t();
   eightPlayersInRoundTwo(t);
+  const RoundEntry open = t.at(1).round(2);
   results::showResultsScreen(ts.s());
-  EXPECT_EQ(t.at(1).round(2).resultCode, ' ');
+  EXPECT_EQ(t.at(1).round(2).resultCode, open.resultCode);
+  EXPECT_EQ(t.at(1).round(2).points, open.points);
   EXPECT_EQ(t.at(2).round(2).resultCode, 'W');
 }
 

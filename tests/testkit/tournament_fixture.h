@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "model/round_plan.h"
 #include "model/tournament.h"
 #include "testkit/scratch.h"
 
@@ -64,7 +65,8 @@ inline char markFor(int points) {
 }
 
 // Pairs the next round as the pairing run leaves it: entries, pairings in
-// board order, byes last (full point unless `byePoints` says otherwise).
+// board order, byes last (full point unless `byePoints` says otherwise; a
+// bye is worth one game in double blitz too, as the director gives it).
 inline void pairRound(Tournament& t, const std::vector<Game>& games, const std::vector<int>& byes = {},
                       int byePoints = 2) {
   int r = ++t.roundsPaired;
@@ -80,55 +82,28 @@ inline void pairRound(Tournament& t, const std::vector<Game>& games, const std::
     t.at(i).resultMark = ' ';
     t.at(i).resultEntered = false;
   }
-  int line = 1;
-  for (const Game& g : games) {
-    for (int side = 0; side < 2; ++side) {
-      int me = side == 0 ? g.white : g.black, other = side == 0 ? g.black : g.white;
-      RoundEntry& e = t.at(me).round(r);
-      e.opponent = std::int16_t(other);
-      e.opponentRating = t.at(other).rating;
-      e.colour = std::int16_t(t.doubleBlitz ? 0 : side == 0 ? 1 : -1);
-      e.points = 0;
-      e.resultCode = ' ';
-    }
-    t.roundPairings[std::size_t(line)] = Pairing{std::int16_t(g.white), std::int16_t(g.black), std::int16_t(line)};
-    ++line;
-  }
+  RoundPlan plan;
+  plan.round = r;
+  for (const Game& g : games) plan.lines.push_back(Pairing{std::int16_t(g.white), std::int16_t(g.black), 0});
+  for (std::size_t i = 0; i < plan.lines.size(); ++i) plan.lines[i].board = std::int16_t(i + 1);
   for (int rank : byes) {
-    PlayerRecord& p = t.at(rank);
-    int points = t.doubleBlitz ? byePoints * 2 : byePoints;
-    p.score = std::int16_t(p.score + points);
-    p.round(r) = RoundEntry{};
-    p.round(r).points = std::int16_t(points);
-    p.round(r).resultCode = byePoints == 2 ? 'B' : byePoints == 1 ? 'H' : 'U';
-    p.cumulative[std::size_t(r)] = p.score;
-    p.resultMark = markFor(byePoints);
-    p.resultEntered = true;
-    p.hadBye = true;
-    t.byeList[std::size_t(t.byeListNext++)] = std::int16_t(rank);
-    ++t.byeCount;
-    t.roundPairings[std::size_t(line++)] = Pairing{std::int16_t(rank), kByeMarker, 0};
+    plan.byes.push_back(PlannedBye{std::int16_t(rank), std::int16_t(byePoints)});
+    plan.lines.push_back(Pairing{std::int16_t(rank), kByeMarker, 0});
   }
-  t.pairingCount = std::int16_t(line - 1);
-  t.nextPairingLine = std::int16_t(line);
+  plan.pairingCount = std::int16_t(plan.lines.size());
+  plan.nextBoardNumber = t.nextBoardNumber;
+  applyRound(t, plan);
 }
 
 // What the results screen writes for a game of the current round.
 inline void recordGame(Tournament& t, const Game& g) {
-  int r = t.roundsPaired;
   char codes[2] = {g.result, opponentCode(g.result, t.doubleBlitz)};
-  int players[2] = {g.white, g.black};
+  Outcome outcomes[2];
   for (int side = 0; side < 2; ++side) {
-    PlayerRecord& p = t.at(players[side]);
-    int points = codePoints(codes[side], t.doubleBlitz);
-    p.score = std::int16_t(p.score + points);
-    p.round(r).points = std::int16_t(points);
-    p.round(r).resultCode = codes[side];
-    p.cumulative[std::size_t(r)] = p.score;
-    p.resultMark = markFor(points);
-    p.resultEntered = true;
+    auto points = std::int16_t(codePoints(codes[side], t.doubleBlitz));
+    outcomes[side] = Outcome{points, codes[side], markFor(points)};
   }
-  ++t.resultsEntered;
+  enterResult(t, g.white, g.black, outcomes[0], outcomes[1]);
 }
 
 // Pairs a round, records every game that has a result and, when all have

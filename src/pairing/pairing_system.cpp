@@ -1,0 +1,88 @@
+#include "pairing/pairing_system.h"
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "model/standings.h"
+#include "pairing/pairing_engine.h"
+
+namespace vk::pairing {
+
+namespace {
+
+// Each director pair by its white player's rank: whom he was given.
+std::vector<std::pair<int, int>> directorPairs(const Tournament& t) {
+  const int round = t.roundsCompleted + 1;
+  std::vector<std::pair<int, int>> pairs;
+  for (int p = 1; p <= t.playerCount; ++p) {
+    const PlayerRecord& rec = t.at(p);
+    if (rec.forcedPairing && rec.round(round).colour == 1) pairs.emplace_back(p, rec.round(round).opponent);
+  }
+  return pairs;
+}
+
+bool anyDirectorPairBroken(const Tournament& t, const std::vector<std::pair<int, int>>& before) {
+  const int round = t.roundsCompleted + 1;
+  for (const auto& [white, black] : before)
+    if (t.at(white).round(round).opponent != black) return true;
+  return false;
+}
+
+PlannedPlayer plannedPlayer(const PlayerRecord& p, int round) {
+  PlannedPlayer planned;
+  planned.entry = p.round(round);
+  planned.score = p.score;
+  planned.cumulative = p.cumulative[std::size_t(round)];
+  planned.colourPreference = p.colourPreference;
+  planned.proposedOpponentRating = p.proposedOpponentRating;
+  planned.resultMark = p.resultMark;
+  planned.resultEntered = p.resultEntered;
+  planned.hadBye = p.hadBye;
+  planned.pairedThisRound = p.pairedThisRound;
+  return planned;
+}
+
+// The round as the engine left the tournament it paired.
+RoundPlan planOf(const Tournament& paired) {
+  RoundPlan plan;
+  plan.round = paired.roundsCompleted + 1;
+  const int lines = std::min(kMaxPairings, std::max<int>(paired.pairingCount, paired.nextPairingLine - 1));
+  plan.lines.assign(paired.roundPairings.begin() + 1, paired.roundPairings.begin() + 1 + std::max(lines, 0));
+  for (int b = 1; b < paired.byeListNext && b <= kMaxByes; ++b) {
+    const int rank = paired.byeList[std::size_t(b)];
+    plan.byes.push_back(PlannedBye{std::int16_t(rank), paired.at(rank).round(plan.round).points});
+  }
+  plan.pairingCount = paired.pairingCount;
+  plan.nextPairingLine = paired.nextPairingLine;
+  plan.nextBoardNumber = paired.nextBoardNumber;
+  plan.warning = paired.pairingWarning;
+  plan.players.reserve(std::size_t(paired.playerCount));
+  for (int rank = 1; rank <= paired.playerCount; ++rank) plan.players.push_back(plannedPlayer(paired.at(rank), plan.round));
+  // The engine's score groups come from the standings by twice the rating.
+  plan.rankedBy = computeTieBreaks(paired, TieBreakMethod::Rating);
+  return plan;
+}
+
+}  // namespace
+
+// Today's engine writes as it searches, so it pairs a private copy and the
+// plan is read off that copy.
+RoundPlan SwissSearchSystem::planRound(const Tournament& openRound, const Options& options) const {
+  auto work = std::make_unique<Tournament>(openRound);
+  const auto forced = directorPairs(*work);
+  PairingEngine engine(*work, options);
+  engine.directPredicates = directPredicates_;
+  runPairingEngine(engine);
+  RoundPlan plan = planOf(*work);
+  plan.directorPairBroken = anyDirectorPairBroken(*work, forced);
+  return plan;
+}
+
+const PairingSystem& pairingSystemFor(const Tournament&) {
+  static const SwissSearchSystem swissSearch;
+  return swissSearch;
+}
+
+}  // namespace vk::pairing
