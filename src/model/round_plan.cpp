@@ -105,6 +105,12 @@ bool recordBye(Tournament& t, int rank, int points) {
   return true;
 }
 
+Outcome outcomeOfPoints(int points, bool doubleBlitz) {
+  if (doubleBlitz && points == kMatchTwo.points) return kMatchTwo;
+  if (doubleBlitz && points == kMatchOneAndHalf.points) return kMatchOneAndHalf;
+  return points >= kWin.points ? kWin : points == kDraw.points ? kDraw : kLoss;
+}
+
 void undoResult(Tournament& t, int a, int b) {
   int r = t.roundsPaired;
   for (int rank : {a, b}) {

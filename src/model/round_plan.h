@@ -78,6 +78,12 @@ struct Outcome {
 constexpr Outcome kWin{2, 'W', '1'};
 constexpr Outcome kDraw{1, 'D', kHalfSign};
 constexpr Outcome kLoss{0, 'L', '0'};
+// The better sides of a double-blitz match of two games: 2-0 and 1½-½.
+constexpr Outcome kMatchTwo{4, '$', '2'};
+constexpr Outcome kMatchOneAndHalf{3, '&', '&'};
+
+// The outcome worth `points` half-points: of a game, or of a double-blitz match.
+[[nodiscard]] Outcome outcomeOfPoints(int points, bool doubleBlitz);
 
 // Records one result in round `roundsPaired` for the pairing of A and B,
 // replacing one already in.

@@ -37,11 +37,6 @@ int drawResult(int whiteRating, int blackRating, bool doubleBlitz, std::mt19937&
   return points;
 }
 
-char resultCode(int points, bool doubleBlitz) {
-  if (doubleBlitz) return "LDW&$"[points];
-  return "LDW"[points];
-}
-
 void enterResults(Tournament& t, std::mt19937& rng) {
   int round = t.roundsPaired;
   int full = t.doubleBlitz ? 4 : 2;
@@ -49,13 +44,8 @@ void enterResults(Tournament& t, std::mt19937& rng) {
     const Pairing& line = t.roundPairings[std::size_t(s)];
     if (line.black <= 0) continue;
     int wp = drawResult(t.at(line.white).rating, t.at(line.black).rating, t.doubleBlitz, rng);
-    int sides[2][2] = {{line.white, wp}, {line.black, full - wp}};
-    for (auto& side : sides) {
-      PlayerRecord& p = t.at(side[0]);
-      p.round(round).points = std::int16_t(side[1]);
-      p.round(round).resultCode = resultCode(side[1], t.doubleBlitz);
-      p.score = std::int16_t(p.score + side[1]);
-    }
+    enterResult(t, line.white, line.black, outcomeOfPoints(wp, t.doubleBlitz),
+                outcomeOfPoints(full - wp, t.doubleBlitz));
   }
   for (int p = 1; p <= t.playerCount; ++p) t.at(p).cumulative[std::size_t(round)] = t.at(p).score;
   t.roundsCompleted = t.roundsPaired;

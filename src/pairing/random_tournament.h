@@ -31,7 +31,6 @@ std::unique_ptr<Tournament> makeField(const FieldShape& shape, std::mt19937& rng
 
 // Points (half-points) for the white player: the stronger wins more often.
 int drawResult(int whiteRating, int blackRating, bool doubleBlitz, std::mt19937& rng);
-char resultCode(int points, bool doubleBlitz);
 // Results for every game of the round just paired; the round completes.
 void enterResults(Tournament& t, std::mt19937& rng);
 void withdrawSome(Tournament& t, const FieldShape& shape, std::mt19937& rng);

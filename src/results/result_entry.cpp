@@ -8,9 +8,6 @@
 namespace vk::results {
 
 namespace {
-constexpr Outcome kMatchTwo{4, '$', '2'};
-constexpr Outcome kMatchOneAndHalf{3, '&', '&'};
-
 int round(const Tournament& t) { return t.roundsPaired; }
 }  // namespace
 

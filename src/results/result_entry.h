@@ -13,6 +13,8 @@ namespace vk::results {
 using vk::enterResult;
 using vk::kDraw;
 using vk::kLoss;
+using vk::kMatchOneAndHalf;
+using vk::kMatchTwo;
 using vk::kWin;
 using vk::Outcome;
 using vk::scorePlayer;
