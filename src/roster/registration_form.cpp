@@ -36,8 +36,8 @@ screen::FieldOptions fieldOptions(int field) {
   f.maxLength = formFieldWidths[std::size_t(field - 1)];
   f.allowedChars = allowedChars(field);
   f.cursorStopsOnLastCell = true;
-  f.leavingKeys = {platform::plainKey(key::Enter), platform::extendedKey(key::Down), platform::extendedKey(key::Up),
-                   platform::extendedKey(key::CtrlEnd)};
+  f.leavingKeys = screen::formMoveKeys();
+  f.leavingKeys.push_back(platform::extendedKey(key::CtrlEnd));
   // Labels and brackets stand around the field: a redraw blanks only what
   // a deletion emptied, in the colours of the moment.
   f.look = {screen::FieldFill::Vacated, std::nullopt};
@@ -49,7 +49,7 @@ void leaveField(RegistrationForm& form, const platform::KeyPress& k) {
     form.accepted = form.finished = true;
     return;
   }
-  const int step = k.extended && k.code == key::Up ? -1 : 1;  // Enter goes down, as Down does
+  const int step = screen::formMove(k) == screen::FormMove::Previous ? -1 : 1;
   form.field = (form.field - 1 + step + 7) % 7 + 1;
 }
 

@@ -184,20 +184,29 @@ void ReviseForm::moveRound(int delta) {
   }
 }
 
+// Left and Right turn the grid's rounds, and so do Tab and Shift-Tab inside
+// the grid; elsewhere those two move between the fields. 0: no turn.
+int roundStep(const platform::KeyPress& k, bool inGrid) {
+  if (k.extended && k.code == key::Right) return 1;
+  if (k.extended && k.code == key::Left) return -1;
+  if (!inGrid) return 0;
+  if (!k.extended && k.code == key::Tab) return 1;
+  if (k.extended && k.code == key::ShiftTab) return -1;
+  return 0;
+}
+
 void ReviseForm::step(const platform::KeyPress& k) {
   const int previous = field;
   if (!k.extended && k.code == key::Esc) {
     finished = true;
   } else if (k.extended && k.code == key::CtrlEnd) {
     finished = accepted = true;
-  } else if ((k.extended && k.code == key::Down) || (!k.extended && k.code == key::Enter)) {
+  } else if (const int turn = roundStep(k, isGrid(field)); turn != 0) {
+    moveRound(turn);
+  } else if (screen::formMove(k) == screen::FormMove::Next) {
     field = field == 12 ? 1 : field == 7 ? 9 : field + 1;
-  } else if (k.extended && k.code == key::Up) {
+  } else if (screen::formMove(k) == screen::FormMove::Previous) {
     field = field == 1 ? 12 : field == 9 ? 7 : field - 1;
-  } else if ((!k.extended && k.code == key::Tab) || (k.extended && k.code == key::Right)) {
-    moveRound(1);
-  } else if (k.extended && (k.code == key::ShiftTab || k.code == key::Left)) {
-    moveRound(-1);
   }
   if (field != previous && insertMode) {
     insertMode = false;
@@ -218,9 +227,8 @@ screen::FieldOptions fieldOptions(int field) {
     f.del = screen::KeyUse::FirstKeyOnly;
     f.ins = screen::KeyUse::Never;
   }
-  f.leavingKeys = {platform::plainKey(key::Tab),         platform::plainKey(key::Enter),
-                   platform::extendedKey(key::ShiftTab), platform::extendedKey(key::Up),
-                   platform::extendedKey(key::Down),     platform::extendedKey(key::CtrlEnd)};
+  f.leavingKeys = screen::formMoveKeys();
+  f.leavingKeys.push_back(platform::extendedKey(key::CtrlEnd));
   f.look = {screen::FieldFill::ToWidth, screen::highlighted};
   return f;
 }

@@ -131,6 +131,18 @@ void FieldEditor::clampCursor() {
   cursor_ = std::max(0, std::min(cursor_, last));
 }
 
+FormMove formMove(KeyPress k) {
+  if (!k.extended) return k.code == key::Tab || k.code == key::Enter ? FormMove::Next : FormMove::None;
+  if (k.code == key::Down) return FormMove::Next;
+  if (k.code == key::Up || k.code == key::ShiftTab) return FormMove::Previous;
+  return FormMove::None;
+}
+
+std::vector<KeyPress> formMoveKeys() {
+  return {platform::plainKey(key::Tab), platform::plainKey(key::Enter), platform::extendedKey(key::Down),
+          platform::extendedKey(key::ShiftTab), platform::extendedKey(key::Up)};
+}
+
 void drawField(Console& con, const FieldEditor& ed, int column, int row) {
   const FieldOptions& o = ed.options();
   const std::string& text = ed.text();

@@ -102,6 +102,13 @@ class FieldEditor {
   bool fresh_ = true;  // no key handled yet
 };
 
+// Moving between the fields of a form: Tab, Enter and Down go to the next
+// field, Shift-Tab and Up to the previous one.
+enum class FormMove : std::uint8_t { None, Next, Previous };
+FormMove formMove(KeyPress k);
+// The keys formMove knows, for a form field's leavingKeys.
+std::vector<KeyPress> formMoveKeys();
+
 // Draws the text at column, row of the current region as its look says,
 // then places the cursor on the line the text ended on.
 void drawField(Console& con, const FieldEditor& ed, int column, int row);

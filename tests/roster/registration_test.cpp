@@ -38,6 +38,30 @@ TEST(Registration, RatingFieldCases) {
   }
 }
 
+TEST(Registration, TabAndShiftTabMoveBetweenTheFields) {
+  struct Case {
+    const char* keys;
+    const char* name;
+    int rating;
+    const char* memo;
+    int status;
+  } cases[] = {
+      {"Abc, Def<Tab>1500<C-End>", "Abc, Def", 1500, "", kPlaysComputers},
+      {"Abc, Def<Tab>1500<Tab*2>paid<S-Tab*2>2<C-End>", "Abc, Def", 2500, "paid", kPlaysComputers},
+      {"Abc<S-Tab>n<Tab><End>, Def<C-End>", "Abc, Def", 0, "", kRefusesComputers},  // round the form both ways
+  };
+  for (const Case& c : cases) {
+    TestSession ts(std::string(c.keys) + "<Esc>");
+    registerPlayers(ts.s());
+    ASSERT_EQ(ts.t().playerCount, 1) << c.keys;
+    const PlayerRecord& p = ts.t().at(1);
+    EXPECT_EQ(p.name, c.name) << c.keys;
+    EXPECT_EQ(p.rating, c.rating) << c.keys;
+    EXPECT_EQ(p.memo, c.memo) << c.keys;
+    EXPECT_EQ(p.status, c.status) << c.keys;
+  }
+}
+
 TEST(Registration, RatingsAboveFourThousandAreRefused) {
   for (const char* typed : {"4001", "-4001", "99999"}) {
     TestSession ts(form("Player", typed) + "<snap>x<Esc>");

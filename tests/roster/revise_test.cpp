@@ -173,6 +173,30 @@ TEST(Revise, TabStopsAtTheCurrentRoundAndTurnsTheGrid) {
   EXPECT_EQ(run.t().at(1).round(9).opponent, 5);
 }
 
+TEST(Revise, TabAndShiftTabMoveBetweenTheDataFields) {
+  struct Case {
+    const char* keys;
+    const char* name;
+    int rating;
+    int status;
+  } cases[] = {
+      {"1<Enter><Tab>-1400<C-End>", "R900", 1400, 10},                       // Tab leaves the name for the rating
+      {"1<Enter><Tab*3><S-Tab*2>-1400<C-End>", "R900", 1400, 10},            // Shift-Tab comes back to it
+      {"1<Enter>Q<Tab>-1400<C-End>", "Q900", 1400, 10},                      // also from inside an edit
+      {"1<Enter><Tab*6>n<C-End>", "R900", 900, kRefusesComputers},           // the comp flag, the last data field
+      {"1<Enter><Tab*7><Up>n<C-End>", "R900", 900, kRefusesComputers},       // Tab from it enters the grid
+  };
+  for (const Case& c : cases) {
+    TestSession ts(c.keys);
+    threeRounds(ts.t());
+    revisePlayerData(ts.s());
+    EXPECT_EQ(ts.s().messageLine, "Revisions accepted.") << c.keys;
+    EXPECT_EQ(ts.t().at(1).name, c.name) << c.keys;
+    EXPECT_EQ(ts.t().at(1).rating, c.rating) << c.keys;
+    EXPECT_EQ(ts.t().at(1).status, c.status) << c.keys;
+  }
+}
+
 TEST(Revise, TurningTheGridKeepsTheFrame) {
   // Round 7 to 8 and back: the cell left behind is on the other half and
   // must not be drawn over the labels or the frame.
@@ -189,9 +213,9 @@ TEST(Revise, TurningTheGridKeepsTheFrame) {
 }
 
 TEST(Revise, FirstKeyReplacesEvenInInsertMode) {
-  // Ins, then Tab (the field stays, so does insert mode), then a letter on
+  // Ins, then Left (the field stays, so does insert mode), then a letter on
   // the full team code: the first key of an edit replaces the first letter.
-  TestSession ts("1<Enter><Down*5><Ins><Tab>X<C-End>");
+  TestSession ts("1<Enter><Down*5><Ins><Left>X<C-End>");
   threeRounds(ts.t());
   ts.t().at(1).teamCode = "ABC";
   revisePlayerData(ts.s());

@@ -34,17 +34,16 @@ FieldOptions form(int max, std::string_view allowed = {}) {
   o.maxLength = max;
   o.allowedChars = allowed;
   o.cursorStopsOnLastCell = true;
-  o.leavingKeys = {keyNamed("Up"), keyNamed("Down"), keyNamed("Enter"), keyNamed("C-End")};
+  o.leavingKeys = formMoveKeys();
+  o.leavingKeys.push_back(keyNamed("C-End"));
   return o;
 }
 
-// A grid cell: a form's field whose arrows and Tab also leave it.
+// A grid cell: a form's field whose arrows also leave it.
 FieldOptions cell(int max) {
   FieldOptions o = form(max);
   o.firstKeyOverwrites = true;
   o.arrowsLeaveAtEdges = true;
-  o.leavingKeys.push_back(keyNamed("Tab"));
-  o.leavingKeys.push_back(keyNamed("S-Tab"));
   return o;
 }
 
@@ -151,7 +150,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"DownLeavesAForm", form(5), "ab", false, "<End>c<Down>", "abc", 3, FieldEvent::Left, "Down"},
         Case{"EnterLeavesAForm", form(5), "ab", false, "<Enter>", "ab", 0, FieldEvent::Left, "Enter"},
         Case{"CtrlEndLeavesAForm", form(5), "ab", false, "<C-End>", "ab", 0, FieldEvent::Left, "C-End"},
-        Case{"TabDoesNotLeaveAForm", form(5), "ab", false, "<Tab>", "ab", 0, FieldEvent::Unchanged},
+        Case{"TabLeavesAForm", form(5), "ab", false, "<End>c<Tab>", "abc", 3, FieldEvent::Left, "Tab"},
+        Case{"ShiftTabLeavesAForm", form(5), "ab", false, "<S-Tab>", "ab", 0, FieldEvent::Left, "S-Tab"},
+        Case{"UpLeavesAForm", form(5), "ab", false, "<Up>", "ab", 0, FieldEvent::Left, "Up"},
         Case{"TabLeavesACell", cell(3), "ab", false, "<Tab>", "ab", 0, FieldEvent::Left, "Tab"},
         Case{"ArrowsMoveInsideACell", cell(3), "abc", false, "<Right><Right><Left>", "abc", 1, FieldEvent::Unchanged},
         Case{"LeftLeavesTheFirstCell", cell(3), "abc", false, "<Right><Left><Left>", "abc", 0, FieldEvent::Left,
@@ -162,6 +163,20 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"EscCancelsKeepingTheText", line(10), "ab", false, "c<Esc>", "abc", 3, FieldEvent::Cancelled},
         Case{"EscCancelsAForm", form(5), "ab", false, "x<Esc>", "xb", 1, FieldEvent::Cancelled}),
     [](const ::testing::TestParamInfo<Case>& i) { return std::string(i.param.name); });
+
+TEST(FormMove, TabAndTheArrowsStepThroughAFormOtherKeysStay) {
+  const struct {
+    const char* key;
+    FormMove move;
+  } cases[] = {
+      {"Tab", FormMove::Next},       {"Enter", FormMove::Next},  {"Down", FormMove::Next},
+      {"S-Tab", FormMove::Previous}, {"Up", FormMove::Previous}, {"Right", FormMove::None},
+      {"Left", FormMove::None},      {"C-End", FormMove::None},  {"C-J", FormMove::None},
+  };
+  for (const auto& c : cases) EXPECT_EQ(formMove(keyNamed(c.key)), c.move) << c.key;
+  EXPECT_EQ(formMove(platform::plainKey('a')), FormMove::None);
+  EXPECT_EQ(formMove(platform::extendedKey(key::Tab)), FormMove::None) << "scan code 9 is not the Tab key";
+}
 
 TEST(FieldEditor, CutToMaxLengthShortensOnlyAnOverlongText) {
   FieldEditor overlong("abcdef", line(4));
