@@ -159,8 +159,13 @@ void ResultsScreen::handleSwitch() {
 }
 
 void ResultsScreen::handleForfeit(int a, int b) {
-  if (!t().at(a).resultEntered) return;
   Console& con = s.con();
+  if (!t().at(a).resultEntered) {
+    // A forfeit turns the result shown into X and F; without one there is nothing to turn.
+    pauseWithPrompt(con, "F needs a result: enter W, D or L first.  Press any key.", header);
+    drawLegend();
+    return;
+  }
   drawRow(index, true);
   con.setRegion(regions::fullScreen);
   showPrompt(con, centreText("Forfeit results as shown? [y]"), header);

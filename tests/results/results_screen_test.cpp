@@ -105,7 +105,7 @@ TEST(ResultEntry, ForfeitTurnsAWinIntoXAndF) {
 }
 
 TEST(ResultEntry, ForfeitQuestionAnsweredNoOrOnAnOpenGameChangesNothing) {
-  TestSession ts("f<Down>wfn<Esc>");
+  TestSession ts("f<Space><Down>wfn<Esc>");
   Tournament& t = ts.t();
   eightPlayersInRoundTwo(t);
   const RoundEntry open = t.at(1).round(2);
@@ -113,6 +113,19 @@ TEST(ResultEntry, ForfeitQuestionAnsweredNoOrOnAnOpenGameChangesNothing) {
   EXPECT_EQ(t.at(1).round(2).resultCode, open.resultCode);
   EXPECT_EQ(t.at(1).round(2).points, open.points);
   EXPECT_EQ(t.at(2).round(2).resultCode, 'W');
+}
+
+TEST(ResultEntry, ForfeitOnAnOpenGameSaysAResultComesFirst) {
+  TestSession asked("f");
+  eightPlayersInRoundTwo(asked.t());
+  EXPECT_THROW(results::showResultsScreen(asked.s()), platform::EndOfKeys);
+  EXPECT_EQ(asked.row(25), "            F needs a result: enter W, D or L first.  Press any key.");
+  // The key that ends the notice only ends it; the legend comes back.
+  TestSession after("fw");
+  eightPlayersInRoundTwo(after.t());
+  EXPECT_THROW(results::showResultsScreen(after.s()), platform::EndOfKeys);
+  EXPECT_EQ(after.row(25), " W=Win  D=Draw  L=Loss  F=Forfeit  S=Switch  A=Adjourn  U=Update  ESC=Main Menu");
+  EXPECT_FALSE(after.t().at(1).resultEntered);
 }
 
 TEST(Switch, OnAPlayerWithAResultOnlyCancels) {
