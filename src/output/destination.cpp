@@ -1,6 +1,7 @@
 #include "output/destination.h"
 
 #include "platform/file_system.h"
+#include "platform/printer.h"
 #include "screen/dialogs.h"
 #include "screen/line_editor.h"
 
@@ -60,9 +61,21 @@ ReportFile openTextDestination(Session& s, const std::string& cancelMessage) {
   return ReportFile::toTextFile(name, append, s.textFiles);
 }
 
+// Why the printer takes no job: none set up, and how to set one up; or one
+// that is set up and failed.
+std::string printerNotReadyMessage(Session& s) {
+  const std::string setIt = std::string("No printer: set ") + platform::kPrinterVariable;
+  switch (s.printer().setup()) {
+    case platform::PrinterSetup::Nothing: return setIt + " or install CUPS.";
+    case platform::PrinterSetup::NoDestination: return setIt + " or a CUPS default printer.";
+    case platform::PrinterSetup::SetUp: break;
+  }
+  return "Printer error.";
+}
+
 ReportFile openPrinter(Session& s) {
   if (!printerReady(s)) {
-    s.messageLine = "Printer error.";
+    s.messageLine = printerNotReadyMessage(s);
     return {};
   }
   ReportFile f = ReportFile::toPrinter(s.printer());
@@ -107,7 +120,11 @@ bool printerReady(Session& s) { return s.printer().ready(); }
 
 void formFeed(Session& s) {
   s.messageLine = kBlankMessage;
-  if (!printerReady(s) || !s.printer().open()) {
+  if (!printerReady(s)) {
+    s.messageLine = printerNotReadyMessage(s);
+    return;
+  }
+  if (!s.printer().open()) {
     s.messageLine = "Printer error.";
     return;
   }

@@ -21,6 +21,8 @@ std::string DevicePrinter::pathFromEnvironment() {
   return p ? std::string(p) : std::string();
 }
 
+PrinterSetup DevicePrinter::setup() { return path_.empty() ? PrinterSetup::Nothing : PrinterSetup::SetUp; }
+
 bool DevicePrinter::ready() {
   if (path_.empty()) return false;
   struct stat st {};

@@ -7,6 +7,7 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -16,9 +17,18 @@ namespace vk::platform {
 
 constexpr const char* kPrinterVariable = "VESKAROT_PRINTER";
 
+// Whether a printer has been set up at all, which a printer that is set up
+// but fails (a full device, a spooler that dies) is not to be confused with.
+enum class PrinterSetup : std::uint8_t {
+  SetUp,
+  Nothing,        // no printer named and no spooler installed
+  NoDestination,  // the spooler is installed but knows no printer to send to
+};
+
 class Printer {
  public:
   virtual ~Printer() = default;
+  virtual PrinterSetup setup() = 0;
   virtual bool ready() = 0;  // the printer can take output now
   virtual bool open() = 0;   // start a print job
   virtual bool write(std::string_view cp437) = 0;
@@ -32,6 +42,7 @@ class DevicePrinter : public Printer {
  public:
   explicit DevicePrinter(std::string path) : path_(std::move(path)) {}
   static std::string pathFromEnvironment();
+  PrinterSetup setup() override;
   bool ready() override;
   bool open() override;
   bool write(std::string_view cp437) override;
@@ -54,6 +65,7 @@ class SpoolPrinter : public Printer {
       : command_(std::move(command)), patience_(patience) {}
   // The command exists and has a destination: LPDEST or PRINTER is set, or
   // lpstat names a system default destination.
+  PrinterSetup setup() override;
   bool ready() override;
   bool open() override;
   bool write(std::string_view cp437) override;

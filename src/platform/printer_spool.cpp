@@ -126,14 +126,18 @@ std::string findOnPath(const std::string& command) {
   return {};
 }
 
-bool SpoolPrinter::ready() {
-  if (findOnPath(command_).empty()) return false;
-  if (environmentNamesDestination()) return true;
+PrinterSetup SpoolPrinter::setup() {
+  if (findOnPath(command_).empty()) return PrinterSetup::Nothing;
+  if (environmentNamesDestination()) return PrinterSetup::SetUp;
   std::string lpstat = findOnPath("lpstat");
-  if (lpstat.empty()) return false;
+  if (lpstat.empty()) return PrinterSetup::NoDestination;
   // "system default destination: NAME" (and not "no system default destination").
-  return queryOutput(lpstat, "-d").find("system default destination:") != std::string::npos;
+  const bool named = queryOutput(lpstat, "-d").find("system default destination:") != std::string::npos;
+  return named ? PrinterSetup::SetUp : PrinterSetup::NoDestination;
 }
+
+// A spooler that is set up takes the job; whether it prints shows at close.
+bool SpoolPrinter::ready() { return setup() == PrinterSetup::SetUp; }
 
 namespace {
 // Waits are cut into slices this long so that a termination request is seen.

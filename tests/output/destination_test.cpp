@@ -47,7 +47,43 @@ TEST(ChoosePrintDestination, EnterMeansThePrinter) {
   ReportFile none = choosePrintDestination(missing.s(), cancelled);
   EXPECT_TRUE(cancelled);
   EXPECT_FALSE(none.isOpen());
-  EXPECT_EQ(missing.s().messageLine, "Printer error.");
+  EXPECT_EQ(missing.s().messageLine, "No printer: set VESKAROT_PRINTER or install CUPS.");
+}
+
+// A printer that is never ready, set up or not as the case says.
+struct UnreadyPrinter : platform::Printer {
+  explicit UnreadyPrinter(platform::PrinterSetup s) : state(s) {}
+  platform::PrinterSetup setup() override { return state; }
+  bool ready() override { return false; }
+  bool open() override { return false; }
+  bool write(std::string_view) override { return false; }
+  bool close() override { return true; }
+  platform::PrinterSetup state;
+};
+
+TEST(PrinterNotReady, SaysWhetherAnyPrinterIsSetUpAndHow) {
+  const struct {
+    platform::PrinterSetup setup;
+    const char* message;
+  } cases[] = {
+      {platform::PrinterSetup::Nothing, "No printer: set VESKAROT_PRINTER or install CUPS."},
+      {platform::PrinterSetup::NoDestination, "No printer: set VESKAROT_PRINTER or a CUPS default printer."},
+      {platform::PrinterSetup::SetUp, "Printer error."},
+  };
+  for (const auto& c : cases) {
+    auto keys = platform::ScriptKeySource::fromText("<Enter>");
+    platform::NullDisplay display;
+    UnreadyPrinter printer(c.setup);
+    Session s(keys, display, printer, testing::kTestSeed);
+    s.con().setHeadless(true);
+    bool cancelled = false;
+    EXPECT_FALSE(choosePrintDestination(s, cancelled).isOpen());
+    EXPECT_TRUE(cancelled);
+    EXPECT_EQ(s.messageLine, c.message);
+    s.messageLine = kBlankMessage;
+    formFeed(s);
+    EXPECT_EQ(s.messageLine, c.message);
+  }
 }
 
 TEST(ChoosePrintDestination, TextFileQuestions) {

@@ -79,6 +79,7 @@ TEST_F(PrinterTest, NotReadyWhenTheSettingNamesNothingWritable) {
   for (std::string path : {dir_ + "/missing/printer.txt", dir_}) {
     setenv(kPrinterVariable, path.c_str(), 1);
     auto p = systemPrinter();
+    EXPECT_EQ(p->setup(), PrinterSetup::SetUp) << path << ": named, so set up, though it fails";
     EXPECT_FALSE(p->ready()) << path;
     EXPECT_FALSE(printJob(*p, "x")) << path;
   }
@@ -86,8 +87,10 @@ TEST_F(PrinterTest, NotReadyWhenTheSettingNamesNothingWritable) {
 
 TEST_F(PrinterTest, WithoutSettingOrSpoolerThereIsNoPrinter) {
   auto p = systemPrinter();
+  EXPECT_EQ(p->setup(), PrinterSetup::Nothing);
   EXPECT_FALSE(p->ready());
   EXPECT_FALSE(p->open());
+  EXPECT_EQ(DevicePrinter("").setup(), PrinterSetup::Nothing);
 }
 
 TEST_F(PrinterTest, TheSpoolerGetsTheJobThroughItsInput) {
@@ -101,8 +104,10 @@ TEST_F(PrinterTest, TheSpoolerGetsTheJobThroughItsInput) {
 
 TEST_F(PrinterTest, TheSpoolerNeedsADestination) {
   fakeSpooler("no system default destination");
+  EXPECT_EQ(systemPrinter()->setup(), PrinterSetup::NoDestination);
   EXPECT_FALSE(systemPrinter()->ready());
   setenv("LPDEST", "office", 1);
+  EXPECT_EQ(systemPrinter()->setup(), PrinterSetup::SetUp);
   EXPECT_TRUE(systemPrinter()->ready());
   unsetenv("LPDEST");
   setenv("PRINTER", "office", 1);

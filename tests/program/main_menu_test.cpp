@@ -158,8 +158,8 @@ TEST(MainMenu, StatusLineShowsNameAndActivePlayers) {
 TEST(MainMenu, ShiftF1WithoutAPrinterSaysSo) {
   TestSession ts("<S-F1>", "");
   runMenu(ts);
-  EXPECT_EQ(ts.s().messageLine, "Printer error.");
-  EXPECT_NE(ts.row(24).find("Printer error."), std::string::npos);
+  EXPECT_EQ(ts.s().messageLine, "No printer: set VESKAROT_PRINTER or install CUPS.");
+  EXPECT_EQ(ts.row(24), "               No printer: set VESKAROT_PRINTER or install CUPS.");
 }
 
 TEST(Program, TitleScreenNoticeAndQuit) {
@@ -189,6 +189,17 @@ TEST(Program, ANameWithAccentsIsTypedSavedAndReadBack) {
   EXPECT_EQ(typed.exitCode, 0);
   auto read = testing::runProgram("<Enter><F4>acc.reg<Enter><F2><snap>", scratch.path());
   EXPECT_NE(read.screen.find("Müller, José"), std::string::npos) << read.screen;
+}
+
+TEST(Program, WithNeitherPrinterSettingNorSpoolerPrintingSaysHowToSetOneUp) {
+  testing::ScratchDirectory dir("no-printer");
+  // An empty setting and a PATH with no lp on it: nothing is set up.
+  const std::string nothing = "VESKAROT_PRINTER= PATH=" + testing::shellQuoted(dir.path());
+  auto r = testing::runProgram("<Enter><S-F1><snap>", dir.path(), nothing);
+  EXPECT_NE(r.screen.find("No printer: set VESKAROT_PRINTER or install CUPS."), std::string::npos) << r.screen;
+  // A printer that is set up and fails still says it failed.
+  auto failed = testing::runProgram("<Enter><S-F1><snap>", dir.path(), "VESKAROT_PRINTER=/no/such/folder/lp");
+  EXPECT_NE(failed.screen.find("Printer error."), std::string::npos) << failed.screen;
 }
 
 TEST(Program, HelpFromAnyDirectory) {

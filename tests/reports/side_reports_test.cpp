@@ -311,7 +311,7 @@ TEST(PairingCards, QuestionsAndDestinations) {
       {"ESC at the rounds", textFileKeys(file) + "A<Esc>", "Cancelled."},
       {"ESC at the destination", "<Esc>", kBlankMessage},
       {"empty file name", "T<Enter>", "Dump cancelled"},
-      {"printer not ready", "P", "Printer error."},
+      {"no printer set up", "P", "No printer: set VESKAROT_PRINTER or install CUPS."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -346,7 +346,7 @@ TEST(ReportDriver, FileQuestionsAndPrinter) {
   const Case cases[] = {
       {"empty file name", "T<Enter>", "Dump cancelled."},
       {"ESC at the file name", "T<Esc>", "Dump cancelled."},
-      {"printer not ready", "P", "Printer error."},
+      {"no printer set up", "P", "No printer: set VESKAROT_PRINTER or install CUPS."},
       {"ESC at the destination", "<Esc>", ""},
   };
   for (const Case& c : cases) {
