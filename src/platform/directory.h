@@ -1,6 +1,6 @@
 #pragma once
 // The directory search: the entries of one directory whose names match a
-// mask, in the order the system lists them. Masks are matched here (fnmatch),
+// mask, in the order of their names. Masks are matched here (fnmatch),
 // never by a shell.
 #include <cstddef>
 #include <string>
@@ -12,8 +12,10 @@ namespace vk::platform {
 // directory) and a pattern with * ? [...] wildcards, matched without regard
 // to case. As on DOS, a pattern ending in ".*" also matches names that have
 // no extension, so "*.*" matches every name. A mask that names a directory
-// lists all of that directory. Directories, "." and ".." included, are
-// listed like files. At most `limit` names; none when the directory cannot
+// lists all of that directory, "." and ".." included; other masks leave those
+// two out. Directories are listed like files. Names are sorted without
+// regard to case (ASCII letters), names that are equal so in byte order;
+// the first `limit` of them are returned; none when the directory cannot
 // be read.
 std::vector<std::string> findMatchingEntries(const std::string& mask, std::size_t limit);
 
