@@ -180,11 +180,11 @@ TEST(Revise, TabAndShiftTabMoveBetweenTheDataFields) {
     int rating;
     int status;
   } cases[] = {
-      {"1<Enter><Tab>-1400<C-End>", "R900", 1400, 10},                       // Tab leaves the name for the rating
-      {"1<Enter><Tab*3><S-Tab*2>-1400<C-End>", "R900", 1400, 10},            // Shift-Tab comes back to it
-      {"1<Enter>Q<Tab>-1400<C-End>", "Q900", 1400, 10},                      // also from inside an edit
-      {"1<Enter><Tab*6>n<C-End>", "R900", 900, kRefusesComputers},           // the comp flag, the last data field
-      {"1<Enter><Tab*7><Up>n<C-End>", "R900", 900, kRefusesComputers},       // Tab from it enters the grid
+      {"1<Enter><Tab>-1400<C-End>", "R900", 1400, 10},                  // Tab leaves the name for the rating
+      {"1<Enter><Tab*3><S-Tab*2>-1400<C-End>", "R900", 1400, 10},       // Shift-Tab comes back to it
+      {"1<Enter>Q<Tab>-1400<C-End>", "Q900", 1400, 10},                 // also from inside an edit
+      {"1<Enter><Tab*6>n<C-End>", "R900", 900, kRefusesComputers},      // the comp flag, the last data field
+      {"1<Enter><Tab*7><Up>n<C-End>", "R900", 900, kRefusesComputers},  // Tab from it enters the grid
   };
   for (const Case& c : cases) {
     TestSession ts(c.keys);
