@@ -161,7 +161,7 @@ void ResultsScreen::handleSwitch() {
 void ResultsScreen::handleForfeit(int a, int b) {
   Console& con = s.con();
   if (!t().at(a).resultEntered) {
-    // A forfeit turns the result shown into X and F; without one there is nothing to turn.
+    // A forfeit marks the result shown as won and lost by forfeit; an open game has none to mark.
     pauseWithPrompt(con, "F needs a result: enter W, D or L first.  Press any key.", header);
     drawLegend();
     return;
