@@ -23,9 +23,12 @@ void exportMenu(Session& s) {
   // (the report file's tie-breaks) is not drawn over its sides.
   const screen::Console::SavedRows underneath = s.con().saveRows();
   char key = screen::runLetterMenu(s.con(), kExportMenu, menuEntries());
-  s.con().restoreRows(underneath);
-  for (const ExportFormat& f : exportFormats())
-    if (f.letter != 0 && key == f.letter) return f.dialog(s);
+  for (const ExportFormat& f : exportFormats()) {
+    if (f.letter != 0 && key == f.letter) {
+      s.con().restoreRows(underneath);
+      return f.dialog(s);
+    }
+  }
   s.messageLine = "Cancelled";
 }
 
