@@ -2,19 +2,10 @@
 // question is drawn: the next one looks as it does straight over the menu.
 #include <gtest/gtest.h>
 
-#include "platform/keys.h"
-#include "program/main_menu.h"
-#include "testkit/test_session.h"
+#include "menu_until_keys_run_out.h"
 
 namespace vk::testing {
 namespace {
-
-void runUntilKeysRunOut(TestSession& ts) {
-  try {
-    runMainMenu(ts.s());
-  } catch (const platform::EndOfKeys&) {
-  }
-}
 
 // The tie-break menu after other questions is the one F9 opens.
 TEST(BoxesAnswered, TheTieBreakMenuComesOverTheMenuAlone) {
