@@ -19,9 +19,16 @@ std::vector<screen::LetterEntry> menuEntries() {
 }  // namespace
 
 void exportMenu(Session& s) {
+  // Once a line is picked the menu goes, so that a later menu of the dialog
+  // (the report file's tie-breaks) is not drawn over its sides.
+  const screen::Console::SavedRows underneath = s.con().saveRows();
   char key = screen::runLetterMenu(s.con(), kExportMenu, menuEntries());
-  for (const ExportFormat& f : exportFormats())
-    if (f.letter != 0 && key == f.letter) return f.dialog(s);
+  for (const ExportFormat& f : exportFormats()) {
+    if (f.letter != 0 && key == f.letter) {
+      s.con().restoreRows(underneath);
+      return f.dialog(s);
+    }
+  }
   s.messageLine = "Cancelled";
 }
 

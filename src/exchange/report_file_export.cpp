@@ -62,6 +62,12 @@ bool askDetails(Session& s, files::ReportDetails& d) {
   return true;
 }
 
+void cancelExport(Session& s) {
+  s.con().setRegion(screen::regions::fullScreen);
+  screen::clearPrompt(s.con());
+  s.messageLine = std::string(kCancelled);
+}
+
 std::string proposedName(const Tournament& t) {
   return (t.tournamentName.empty() ? std::string("report") : t.tournamentName) + ".trf";
 }
@@ -74,6 +80,9 @@ void exportReportFile(Session& s) {
     s.messageLine = std::string(kDoubleBlitzRefusal);
     return;
   }
+  // The tie-break menu comes over what was there before the questions, as
+  // F9 shows it, not over the last question's box.
+  const screen::Console::SavedRows underneath = s.con().saveRows();
   std::string name = askExportFileName(s, proposedName(t));
   if (name.empty() || !mayOverwrite(s, name)) {
     s.messageLine = std::string(kCancelled);
@@ -81,12 +90,9 @@ void exportReportFile(Session& s) {
   }
   const std::string detailsFile = files::reportDetailsFileName(t.fileStem);
   files::ReportDetails details = readDetailsBeside(detailsFile);
-  if (!askDetails(s, details) || reports::chooseTieBreakMethod(s)) {
-    s.con().setRegion(screen::regions::fullScreen);
-    screen::clearPrompt(s.con());
-    s.messageLine = std::string(kCancelled);
-    return;
-  }
+  if (!askDetails(s, details)) return cancelExport(s);
+  s.con().restoreRows(underneath);
+  if (reports::chooseTieBreakMethod(s)) return cancelExport(s);
   screen::clearPrompt(s.con());
   platform::WriteResult written = writeReportFile(t, details, s.reports.tieBreakMethod, name);
   if (written != platform::WriteResult::Ok) {

@@ -20,6 +20,7 @@ bool retrieveOptionsProfile(Session& s) {
 
 OptionsOutcome optionsMenu(Session& s, const AddedEntry& exports) {
   s.messageLine = kBlankMessage;
+  const screen::Console::SavedRows underneath = s.con().saveRows();
   char choice = screen::runLetterMenu(s.con(), kOtherOptionsLayout,
                                       {{'F', "Format options"},
                                        {'P', "Pairing options"},
@@ -28,6 +29,8 @@ OptionsOutcome optionsMenu(Session& s, const AddedEntry& exports) {
                                        {'S', "Save current options profile"},
                                        exports.line});
   if (choice == exports.line.letter) {
+    // The export menu is lower than this one and would leave its top showing.
+    s.con().restoreRows(underneath);
     exports.run(s);
     return {};
   }

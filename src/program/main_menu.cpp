@@ -60,9 +60,13 @@ AfterKey otherOptions(Session& s) {
 // The printouts choose their destination first; a cancel ends the request.
 template <void (*Dump)(Session&, output::ReportFile&)>
 void printout(Session& s) {
+  // The listing may open a menu of its own (the tie-break methods), which is
+  // drawn over the menu and would leave the destination's box showing.
+  const Console::SavedRows underneath = s.con().saveRows();
   bool cancelled = false;
   output::ReportFile out = output::choosePrintDestination(s, cancelled);
   if (cancelled) return;
+  s.con().restoreRows(underneath);
   Dump(s, out);
   output::finishListing(s, out);
 }
@@ -115,10 +119,16 @@ AfterKey askQuit(Session& s) {
   Console& con = s.con();
   con.setRegion(regions::fullScreen);
   con.clearScreen();
-  ColourScope inQuestion(con, warning);
-  showPrompt(con, centreText("Quit now (y/n)?"));
-  if (!askYesNo(con)) return AfterKey::RestoreMenu;
+  bool quit;
+  {
+    ColourScope inQuestion(con, warning);
+    showPrompt(con, centreText("Quit now (y/n)?"));
+    quit = askYesNo(con);
+  }
+  if (!quit) return AfterKey::RestoreMenu;
   if (s.t().dataSaved) return AfterKey::Quit;
+  // The save question has a box of its own; the one answered goes first.
+  clearPrompt(con);
   // Nothing is saved on the way out: ask first, as a retrieval does. A save
   // that did not happen keeps the program running, its message shown.
   return file_dialogs::offerToSaveFirst(s) == file_dialogs::SaveCaution::SaveFailed ? AfterKey::RestoreMenu : AfterKey::Quit;

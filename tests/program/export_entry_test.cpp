@@ -2,19 +2,10 @@
 // menu it opens.
 #include <gtest/gtest.h>
 
-#include "platform/keys.h"
-#include "program/main_menu.h"
-#include "testkit/test_session.h"
+#include "menu_until_keys_run_out.h"
 
 namespace vk::testing {
 namespace {
-
-void runUntilKeysRunOut(TestSession& ts) {
-  try {
-    runMainMenu(ts.s());
-  } catch (const platform::EndOfKeys&) {
-  }
-}
 
 TEST(OptionsMenu, ExportEntryOpensTheExportMenu) {
   TestSession menu("<S-F6>");

@@ -209,6 +209,29 @@ TEST(Program, HelpFromAnyDirectory) {
   EXPECT_NE(r.screen.find("---Page 1---"), std::string::npos) << "found beside the program";
 }
 
+// What a director needs of the exports and the command line is in the
+// introduction, each under its own heading.
+TEST(Program, HelpDescribesTheExportsTheImportAndTheCommandLine) {
+  testing::ScratchDirectory dir("help-sections");
+  std::string keys = "<Enter><F1>";
+  for (int page = 1; page <= 21; ++page) keys += "<snap><PgDn>";
+  auto r = testing::runProgram(keys + "<Esc><Esc>y", dir.path());
+  EXPECT_EQ(r.exitCode, 0);
+  const char* wanted[] = {
+      "EXPORTS: THE REPORT FILE AND THE WEB PAGES",
+      "Shift-F6, E opens the export menu.",
+      "T  Tournament report file (TRF)",
+      "W  Web pages (HTML)",
+      "To read a report file, press F4",
+      "THE COMMAND LINE",
+      "veskarot --export-trf open.reg open.trf --tie-break S",
+      "veskarot --import-trf other.trf other.reg",
+      "veskarot --publish open.reg web",
+      "veskarot --keys keys.txt",
+  };
+  for (const char* text : wanted) EXPECT_NE(r.screen.find(text), std::string::npos) << text;
+}
+
 // Shift-F6, colour settings: normal text one up and its background one up.
 TEST(MainMenu, IsDrawnAfreshInTheNewColours) {
   TestSession ts("<S-F6>FCTB<C-End>");

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
+#include "platform/cp437.h"
+#include "platform/file_system.h"
 #include "platform/script_keys.h"
 #include "screen/console.h"
 #include "screen/help_viewer.h"
@@ -83,6 +86,29 @@ TEST(HelpViewer, UnicodeAndCodePage437DocumentsShowTheSameCharacters) {
     EXPECT_EQ(v.con.video().at(80, 1).ch, 130) << c.name;
     EXPECT_EQ(v.con.video().at(1, 2).ch, ' ') << c.name;
   }
+}
+
+// The viewer shows 24 lines on each of 21 pages and cuts a line at 80
+// characters; whatever lies beyond is never seen. A character without a
+// code page 437 form would show as '?'.
+TEST(HelpViewer, TheShippedDocumentFitsTheViewer) {
+  const std::string bytes =
+      platform::readWholeFile(std::string(VESKAROT_TEST_DATA) + "/../data/veskintr.doc").value_or("");
+  ASSERT_FALSE(bytes.empty());
+  const std::string shown = platform::textFileToCp437(bytes);
+  EXPECT_EQ(std::count(shown.begin(), shown.end(), '?'), std::count(bytes.begin(), bytes.end(), '?'));
+  int lineNumber = 0;
+  std::size_t pos = 0;
+  while (pos < shown.size()) {
+    std::size_t end = std::min(shown.find('\n', pos), shown.size());
+    std::string line = shown.substr(pos, end - pos);
+    pos = end + 1;
+    ++lineNumber;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    EXPECT_LE(line.size(), 80u) << "line " << lineNumber;
+    for (char c : line) EXPECT_GE(static_cast<unsigned char>(c), 32) << "line " << lineNumber << ": a control code";
+  }
+  EXPECT_LE(lineNumber, 24 * 21);
 }
 
 TEST(HelpViewer, AMissingDocumentIsNamed) {
