@@ -464,10 +464,26 @@ TEST(ReportDetailsFile, RoundTripAndTolerance) {
   EXPECT_EQ(back.endDate, d.endDate);
   EXPECT_EQ(back.chiefArbiter, d.chiefArbiter);
   EXPECT_EQ(back.roundsPlanned, 5);
-  ReportDetails odd =
-      decodeReportDetails("colour = red\r\nno equals sign\r\n  city =  Bergen  \r\nrounds planned = many\n");
+  const std::string oddBytes = "colour = red\r\nno equals sign\r\n  city =  Bergen  \r\nrounds planned = many\n";
+  testing::keepAsFuzzSeed("report_details", "spring", bytes);
+  testing::keepAsFuzzSeed("report_details", "odd", oddBytes);
+  ReportDetails odd = decodeReportDetails(oddBytes);
   EXPECT_EQ(odd.city, "Bergen");
   EXPECT_EQ(odd.roundsPlanned, 0);
+  // What is read writes back and reads the same: a NUL is the blank it is
+  // written as, and a value cut on a blank loses the blank.
+  const struct {
+    std::string line;
+    const char* city;
+  } kept[] = {
+      {std::string("city = Oslo\0Vest\n", 17), "Oslo Vest"},
+      {"city = " + std::string(39, 'x') + " and beyond\n", nullptr},
+  };
+  for (const auto& c : kept) {
+    ReportDetails read = decodeReportDetails(c.line);
+    EXPECT_EQ(read.city, c.city ? std::string(c.city) : std::string(39, 'x'));
+    EXPECT_EQ(decodeReportDetails(encodeReportDetails(read)).city, read.city);
+  }
   EXPECT_EQ(reportDetailsFileName("SPRING"), "SPRING.trd");
   EXPECT_EQ(reportDetailsFileName(""), "");
 }
