@@ -37,7 +37,7 @@ struct TrfImport {
   bool ok = false;
   int line = 0;        // the line that stopped the reading (1-based), 0 when ok
   std::string error;   // "Line 12: ..." when not ok
-  int idsLeftOut = 0;    // FIDE IDs too long for a member ID
+  int idsLeftOut = 0;  // FIDE IDs too long for a member ID
   int namesChanged = 0;  // names cut to the record's length, or with a letter code page 437 lacks
   ReportDetails details;
 };

@@ -197,7 +197,8 @@ int runSession(Session& s, const Arguments& a) {
       files::Rescue rescued = files::rescueUnsavedData(s.t());
       platform::restoreTerminal();
       if (!rescued.file.empty()) std::fprintf(stderr, "veskarot: unsaved data written to %s\n", rescued.file.c_str());
-      else if (rescued.wouldNotReadBack) std::fprintf(stderr, "veskarot: unsaved data not written: they would not read back\n");
+      else if (rescued.wouldNotReadBack)
+        std::fprintf(stderr, "veskarot: unsaved data not written: the tournament would not read back\n");
       else std::fprintf(stderr, "veskarot: unsaved data could not be written anywhere\n");
     }
     writeScreen(s, a.screenOut);

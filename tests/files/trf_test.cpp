@@ -374,8 +374,9 @@ TEST(TrfImport, KeepsLongIdsOutAndCountsThem) {
 // any version, whose first bytes could pass for text.
 TEST(TrfImport, RecognisedByItsFirstLineThatIsNotBlank) {
   const std::string players = withLine(-1, "");
-  for (const std::string& report : {players, std::string("001    1"), std::string("\xEF\xBB\xBF") + players, "XXR 7\r\n" + players,
-                                    "022 Oslo\r\n" + players, "\r\n\r\n" + players, std::string("  \n\n012 X"), "092\r\n" + players}) {
+  for (const std::string& report :
+       {players, std::string("001    1"), std::string("\xEF\xBB\xBF") + players, "XXR 7\r\n" + players,
+        "022 Oslo\r\n" + players, "\r\n\r\n" + players, std::string("  \n\n012 X"), "092\r\n" + players}) {
     EXPECT_TRUE(looksLikeTrf(report)) << report.substr(0, 12);
     auto t = emptyTournament();
     EXPECT_TRUE(decodeTrf(report, *t).ok) << report.substr(0, 12);
@@ -384,10 +385,10 @@ TEST(TrfImport, RecognisedByItsFirstLineThatIsNotBlank) {
   testing::addPlayer(*midRound, "Ann", 1500);
   const std::string version8 = encodeTournament(*midRound);
   std::string version0 = version8.substr(3);  // no marker: the player count first
-  version0[0] = '\n';                          // ten players
+  version0[0] = '\n';                         // ten players
   for (const std::string& other :
-       {std::string(), std::string("\r\n \r\n"), std::string("\x08\x08\x08"), std::string("ddd 001"), version8, version0,
-        std::string("   001    1"), std::string("0012 X"), std::string("0a1 X"), std::string("Hello")})
+       {std::string(), std::string("\r\n \r\n"), std::string("\x08\x08\x08"), std::string("ddd 001"), version8,
+        version0, std::string("   001    1"), std::string("0012 X"), std::string("0a1 X"), std::string("Hello")})
     EXPECT_FALSE(looksLikeTrf(other)) << other.substr(0, 12);
 }
 
@@ -397,7 +398,8 @@ TEST(TrfImport, CountsTheNamesChanged) {
   const std::string line = kGoodLines[1];
   // The name in columns 15-48, padded by characters, not bytes.
   auto named = [&](const std::string& name) {
-    const auto characters = std::size_t(std::count_if(name.begin(), name.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+    const auto characters =
+        std::size_t(std::count_if(name.begin(), name.end(), [](char c) { return (c & 0xC0) != 0x80; }));
     return line.substr(0, 14) + name + std::string(34 - characters, ' ') + line.substr(48);
   };
   const struct {
@@ -407,10 +409,10 @@ TEST(TrfImport, CountsTheNamesChanged) {
   } cases[] = {
       {"One, Ann", 0, "One, Ann"},
       {"Who?, Ann", 0, "Who?, Ann"},
-      {"M\xC3\xBCller, J\xC3\xBCrgen", 0, "M\x81ller, J\x81rgen"},    // ü is in the code page
-      {"Ab\xC5\x82, Ewa", 1, "Ab?, Ewa"},                              // ł is not
-      {"Twentyonecharacters, A", 1, "Twentyonecharacters,"},           // 22 cut to 20
-      {"Abcdefghijklmnopqrst", 0, "Abcdefghijklmnopqrst"},             // exactly 20
+      {"M\xC3\xBCller, J\xC3\xBCrgen", 0, "M\x81ller, J\x81rgen"},  // ü is in the code page
+      {"Ab\xC5\x82, Ewa", 1, "Ab?, Ewa"},                           // ł is not
+      {"Twentyonecharacters, A", 1, "Twentyonecharacters,"},        // 22 cut to 20
+      {"Abcdefghijklmnopqrst", 0, "Abcdefghijklmnopqrst"},          // exactly 20
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -450,7 +452,8 @@ TEST(TrfReadIn, TheClosingMessageCountsWhatChanged) {
   addPlayer(*t, "Ann", 1500);
   EXPECT_EQ(readInMessage(*t), "1 players through 0 round(s) read in.");
   EXPECT_EQ(readInMessage(*t, {2, 0}), "1 players through 0 round(s) read in. 2 ID(s) too long left out.");
-  EXPECT_EQ(readInMessage(*t, {0, 3}), "1 players through 0 round(s) read in. 3 name(s) shortened or with ? for a letter.");
+  EXPECT_EQ(readInMessage(*t, {0, 3}),
+            "1 players through 0 round(s) read in. 3 name(s) shortened or with ? for a letter.");
 }
 
 TEST(ReportDetailsFile, RoundTripAndTolerance) {
