@@ -16,7 +16,6 @@ namespace vk::files {
 // a quarter of a megabyte, and this leaves room for the longest UTF-8 names,
 // padded lines and as many tournament and comment lines as anyone writes.
 constexpr std::size_t kLongestTrf = std::size_t(16) << 20;
-constexpr const char* kLongestTrfText = "16 MiB";
 
 // True when the first line that is not blank (a UTF-8 byte order mark before
 // it allowed) is a tournament or player line: a code of three digits or

@@ -6,8 +6,9 @@ namespace vk::files {
 
 TrfReadIn readInReportFile(std::string_view bytes, Tournament& fresh) {
   if (bytes.size() > kLongestTrf)
-    return {
-        ReadInStatus::Refused, std::string("Longer than ") + kLongestTrfText + ", the most a report file may be.", {}};
+    return {ReadInStatus::Refused,
+            "Longer than " + std::to_string(kLongestTrf >> 20) + " MiB, the most a report file may be.",
+            {}};
   TrfImport read = decodeTrf(bytes, fresh);
   if (!read.ok) return {ReadInStatus::Refused, read.error, {}};
   if (fresh.playerCount == 0) return {ReadInStatus::NoPlayers, {}, {}};
