@@ -60,7 +60,7 @@ CommandOutcome exportTrfCommand(const std::string& tournamentFile, const std::st
 }
 
 CommandOutcome importTrfCommand(const std::string& reportFile, const std::string& tournamentFile) {
-  std::optional<std::string> bytes = platform::readFileStart(reportFile, files::kLongestTrf);
+  std::optional<std::string> bytes = platform::readFileStart(reportFile, files::kReportBytesToRead);
   if (!bytes) return failed("cannot read " + reportFile + ".");
   std::unique_ptr<Tournament> t = freshTournament();
   files::TrfReadIn read = files::readInReportFile(*bytes, *t);
@@ -72,7 +72,7 @@ CommandOutcome importTrfCommand(const std::string& reportFile, const std::string
   files::splitFileName(*t, tournamentFile);
   t->dataSaved = true;
   return written(tournamentFile, platform::writeFileAtomically(tournamentFile, files::encodeTournament(*t)),
-                 files::readInMessage(*t, read.idsLeftOut));
+                 files::readInMessage(*t, read.changes));
 }
 
 }  // namespace vk::exchange

@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <memory>
 
 #include "file_dialogs/file_dialogs.h"
@@ -16,6 +15,7 @@ namespace vk::file_dialogs {
 namespace {
 
 constexpr std::string_view kReadPrompt = " Enter name of file to read: ";
+constexpr const char* kRefusedFile = "Error reading from file.  The tournament in memory is kept.";
 
 void clearPromptBoxArea(screen::Console& con) {
   con.setRegion(screen::regions::promptBoxArea);
@@ -50,22 +50,42 @@ platform::KeyPress browseForName(Session& s, int& shown) {
   }
 }
 
-// A refused file leaves the tournament in memory as it was: the file is read
-// into a tournament of its own first.
+// A refused file leaves the tournament in memory as it was: every file is
+// read into a tournament of its own first, which replaces it once accepted.
+std::unique_ptr<Tournament> freshTournament(Session& s) {
+  auto fresh = std::make_unique<Tournament>();
+  resetTournamentData(*fresh, s.randomBit());
+  return fresh;
+}
+
+void adoptTournament(Session& s, const Tournament& read, const std::string& name) {
+  s.resetTournament();
+  Tournament& t = s.t();
+  t = read;
+  files::splitFileName(t, name);
+}
+
 void importReportFile(Session& s, const std::string& name, std::string_view bytes) {
-  auto imported = std::make_unique<Tournament>();
-  resetTournamentData(*imported, s.randomBit());
+  std::unique_ptr<Tournament> imported = freshTournament(s);
   files::TrfReadIn read = files::readInReportFile(bytes, *imported);
   switch (read.status) {
     case files::ReadInStatus::Refused: s.messageLine = read.error; return;
     case files::ReadInStatus::NoPlayers: s.messageLine = files::noPlayerLineMessage(name); return;
     case files::ReadInStatus::Ok: break;
   }
-  s.resetTournament();
-  Tournament& t = s.t();
-  t = *imported;
-  files::splitFileName(t, name);
-  s.messageLine = files::readInMessage(t, read.idsLeftOut);
+  adoptTournament(s, *imported, name);
+  s.messageLine = files::readInMessage(s.t(), read.changes);
+}
+
+void readTournamentFile(Session& s, const std::string& name, std::string_view bytes) {
+  std::unique_ptr<Tournament> read = freshTournament(s);
+  files::ReadOutcome outcome = files::decodeTournament(bytes, *read);
+  if (outcome != files::ReadOutcome::Ok) {
+    s.messageLine = outcome == files::ReadOutcome::AllocationFailure ? "Not enough memory." : kRefusedFile;
+    return;
+  }
+  adoptTournament(s, *read, name);
+  s.messageLine = files::readInMessage(s.t());
 }
 
 }  // namespace
@@ -132,22 +152,13 @@ void retrieveTournament(Session& s) {
   askFileToRead(s, proceed, name);
   if (!proceed) return;
 
-  std::optional<std::string> bytes = platform::readFileStart(name, std::max(files::kLongestFile, files::kLongestTrf));
-  if (bytes && files::looksLikeTrf(*bytes)) {
-    importReportFile(s, name, *bytes);
-    return;
-  }
-  s.resetTournament();
-  files::ReadOutcome outcome = bytes ? files::decodeTournament(*bytes, s.t()) : files::ReadOutcome::ReadFailure;
-  if (outcome != files::ReadOutcome::Ok) {
-    s.resetTournament();
-    s.messageLine =
-        outcome == files::ReadOutcome::AllocationFailure ? "Not enough memory." : "Error reading from file.  Data reset.";
-    return;
-  }
-  Tournament& t = s.t();
-  files::splitFileName(t, name);
-  s.messageLine = files::readInMessage(t);
+  // A tournament file is never longer than a report file may be, so this
+  // reads all of either, and one byte more of a report file too long to take.
+  static_assert(files::kLongestFile < files::kReportBytesToRead);
+  std::optional<std::string> bytes = platform::readFileStart(name, files::kReportBytesToRead);
+  if (!bytes) s.messageLine = kRefusedFile;
+  else if (files::looksLikeTrf(*bytes)) importReportFile(s, name, *bytes);
+  else readTournamentFile(s, name, *bytes);
 }
 
 }  // namespace vk::file_dialogs

@@ -10,6 +10,8 @@ namespace vk::file_dialogs {
 
 namespace {
 
+constexpr const char* kUnreadableSave = "Not saved: this tournament would not read back.  The old file is kept.";
+
 // The name to save to, or "" when the director cancels.
 std::string askFileToSave(Session& s) {
   return screen::askNameInPromptBox(s.con(),
@@ -35,6 +37,10 @@ void saveTournament(Session& s) {
   }
   Tournament& t = s.t();
   std::string bytes = files::encodeTournament(t);
+  if (!files::readsBack(bytes)) {
+    s.messageLine = kUnreadableSave;
+    return;
+  }
   platform::WriteResult written = platform::writeFileAtomically(name, bytes);
   if (written != platform::WriteResult::Ok) {
     // Once the file could be opened it is the tournament's file, written or not.

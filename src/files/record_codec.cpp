@@ -167,11 +167,12 @@ bool headerIsValid(const TournamentHeader& h, int pairingLines) {
   const bool roundsInOrder = within(h.roundsPaired, 0, kMaxRounds) && within(h.roundsCompleted, 0, h.roundsPaired) &&
                              (!completionPending || h.roundsCompleted < h.roundsPaired);
   // A withdrawal is not taken back by a re-entry, so the withdrawals may
-  // outnumber the players only by the re-entries.
+  // outnumber the players only by the re-entries; and every re-entry follows
+  // a withdrawal, so the players still withdrawn lie between none and all.
+  const int reentries = h.reenteredCount + h.reenteredSincePairing;
   const bool countsFitThePlayers =
       within(h.reenteredCount, 0, kMaxPlayers) && within(h.reenteredSincePairing, 0, kMaxPlayers) &&
-      within(h.reenteredCountSaved, 0, kMaxPlayers) &&
-      within(h.withdrawnCount, 0, players + h.reenteredCount + h.reenteredSincePairing) &&
+      within(h.reenteredCountSaved, 0, kMaxPlayers) && within(h.withdrawnCount - reentries, 0, players) &&
       within(h.byeCount, 0, std::min(players, kMaxByes)) && within(h.lateEntryCount, 0, kMaxPlayers) &&
       within(h.resultsEntered, 0, kMaxPairings);
   return within(players, 0, kMaxPlayers) && within(h.pairingCount, 0, std::min(pairingLines, kMaxPairings)) &&

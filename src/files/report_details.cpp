@@ -1,5 +1,6 @@
 #include "files/report_details.h"
 
+#include <algorithm>
 #include <array>
 
 #include "platform/cp437.h"
@@ -55,6 +56,8 @@ std::string encodeReportDetails(const ReportDetails& d) {
 ReportDetails decodeReportDetails(std::string_view bytes) {
   ReportDetails d;
   std::string text = platform::textFileToCp437(bytes);
+  // A NUL is written as the blank it shows as, so it reads as one.
+  std::replace(text.begin(), text.end(), '\0', ' ');
   std::string_view rest = text;
   while (!rest.empty()) {
     std::size_t end = rest.find('\n');
@@ -63,7 +66,8 @@ ReportDetails decodeReportDetails(std::string_view bytes) {
     std::size_t eq = line.find('=');
     if (eq == std::string_view::npos) continue;
     std::string_view label = trimmed(line.substr(0, eq));
-    std::string_view value = trimmed(line.substr(eq + 1)).substr(0, kMaxDetailLength);
+    // Trimmed again after the cut, which may end on a blank the next reading would drop.
+    std::string_view value = trimmed(trimmed(line.substr(eq + 1)).substr(0, kMaxDetailLength));
     if (label == kRoundsLabel) d.roundsPlanned = parseRounds(value);
     for (const Field& f : kFields)
       if (label == f.label) d.*f.text = std::string(value);

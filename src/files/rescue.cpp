@@ -46,8 +46,9 @@ std::vector<std::string> rescueDirectories() {
 
 }  // namespace
 
-std::string rescueUnsavedData(const Tournament& t) {
+Rescue rescueUnsavedData(const Tournament& t) {
   const std::string bytes = encodeTournament(t);
+  if (!readsBack(bytes)) return {{}, true};
   for (const std::string& dir : rescueDirectories()) {
     for (int n = 0; n < kMaxRescueFiles; ++n) {
       std::string name = dir + rescueName(n);
@@ -56,7 +57,7 @@ std::string rescueUnsavedData(const Tournament& t) {
       if (r == platform::CreateResult::Failed) break;  // this directory cannot take it
       // Without the marker the file is still there; the next start just cannot say so.
       platform::writeFileAtomically(kMarkerFile, name + "\n");
-      return name;
+      return {name};
     }
   }
   return {};

@@ -1,5 +1,7 @@
 #include "files/tournament_file.h"
 
+#include <memory>
+
 #include "files/file_names.h"
 #include "files/record_codec.h"
 #include "model/ranks.h"
@@ -155,6 +157,12 @@ ReadOutcome decodeTournament(std::string_view bytes, Tournament& t) {
   if (t.allocationFailed) return ReadOutcome::AllocationFailure;
   t.formatVersion = version;
   return ReadOutcome::Ok;
+}
+
+bool readsBack(std::string_view encoded) {
+  auto back = std::make_unique<Tournament>();
+  resetTournamentData(*back, 0);
+  return decodeTournament(encoded, *back) == ReadOutcome::Ok;
 }
 
 LoadOutcome loadTournamentFile(const std::string& path, Tournament& t) {

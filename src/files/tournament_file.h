@@ -31,6 +31,11 @@ std::string encodeTournament(const Tournament& t);
 
 enum class ReadOutcome { Ok, ReadFailure, AllocationFailure };
 
+// True when the bytes of encodeTournament decode again: a tournament whose
+// counters disagree (a damaged file read before its counters were checked)
+// encodes a file that F4 would refuse, and no save may write one.
+bool readsBack(std::string_view encoded);
+
 // The version the first bytes announce: three equal bytes 1..8 or 100;
 // anything else is version 0, read from the first byte.
 int detectFormatVersion(std::string_view bytes);

@@ -12,12 +12,16 @@
 
 namespace vk::files {
 
-// No acceptable report file is longer: 1000 player lines of 14 rounds, with
-// room for UTF-8 names and the tournament lines.
-constexpr std::size_t kLongestTrf = 1u << 20;
+// No acceptable report file is longer: 1000 player lines of 14 rounds take
+// a quarter of a megabyte, and this leaves room for the longest UTF-8 names,
+// padded lines and as many tournament and comment lines as anyone writes.
+constexpr std::size_t kLongestTrf = std::size_t(16) << 20;
 
-// True when the bytes open with a `001` or `012` line (a UTF-8 byte order
-// mark before it allowed), where a tournament file has its version marker.
+// True when the first line that is not blank (a UTF-8 byte order mark before
+// it allowed) is a tournament or player line: a code of three digits or
+// capitals, then a blank or the line's end. No tournament file opens so:
+// its version marker is three equal bytes below 9 or three `d`s, and a
+// file without one starts with a player count of at most 1000.
 bool looksLikeTrf(std::string_view bytes);
 
 // A double-blitz round is two games, which one round block cannot hold.
@@ -33,6 +37,7 @@ struct TrfImport {
   int line = 0;        // the line that stopped the reading (1-based), 0 when ok
   std::string error;   // "Line 12: ..." when not ok
   int idsLeftOut = 0;  // FIDE IDs too long for a member ID
+  int namesChanged = 0;  // names cut to the record's length, or with a letter code page 437 lacks
   ReportDetails details;
 };
 

@@ -5,18 +5,24 @@
 namespace vk::files {
 
 TrfReadIn readInReportFile(std::string_view bytes, Tournament& fresh) {
+  if (bytes.size() > kLongestTrf)
+    return {ReadInStatus::Refused,
+            "Longer than " + std::to_string(kLongestTrf >> 20) + " MiB, the most a report file may be.",
+            {}};
   TrfImport read = decodeTrf(bytes, fresh);
-  if (!read.ok) return {ReadInStatus::Refused, read.error, 0};
-  if (fresh.playerCount == 0) return {ReadInStatus::NoPlayers, {}, 0};
-  return {ReadInStatus::Ok, {}, read.idsLeftOut};
+  if (!read.ok) return {ReadInStatus::Refused, read.error, {}};
+  if (fresh.playerCount == 0) return {ReadInStatus::NoPlayers, {}, {}};
+  return {ReadInStatus::Ok, {}, {read.idsLeftOut, read.namesChanged}};
 }
 
 std::string noPlayerLineMessage(const std::string& reportFile) { return reportFile + " holds no player line."; }
 
-std::string readInMessage(const Tournament& t, int idsLeftOut) {
+std::string readInMessage(const Tournament& t, const ReadInChanges& changes) {
   std::string message =
       std::to_string(t.playerCount) + " players through " + std::to_string(t.roundsCompleted) + " round(s) read in.";
-  if (idsLeftOut > 0) message += " " + std::to_string(idsLeftOut) + " ID(s) too long left out.";
+  if (changes.idsLeftOut > 0) message += " " + std::to_string(changes.idsLeftOut) + " ID(s) too long left out.";
+  if (changes.namesChanged > 0)
+    message += " " + std::to_string(changes.namesChanged) + " name(s) shortened or with ? for a letter.";
   return message;
 }
 

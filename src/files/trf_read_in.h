@@ -4,28 +4,41 @@
 #include <string>
 #include <string_view>
 
+#include "files/trf.h"
 #include "model/tournament.h"
 
 namespace vk::files {
 
 enum class ReadInStatus { Ok, Refused, NoPlayers };
 
+// What the tournament could not hold as the report has it.
+struct ReadInChanges {
+  int idsLeftOut = 0;    // FIDE IDs too long for a member ID
+  int namesChanged = 0;  // names cut, or with a letter code page 437 lacks
+};
+
 struct TrfReadIn {
   ReadInStatus status = ReadInStatus::Refused;
-  std::string error;   // why the lines were refused ("Line 12: ..."), when Refused
-  int idsLeftOut = 0;  // FIDE IDs too long for a member ID
+  std::string error;  // why the file was refused ("Line 12: ..."), when Refused
+  ReadInChanges changes;
 };
+
+// How much of a file to read that may be a report: one byte more than the
+// longest report taken, so that a longer one is refused, never cut.
+constexpr std::size_t kReportBytesToRead = kLongestTrf + 1;
 
 // Reads the report into `fresh`, a reset tournament of its own, so that a
 // refusal leaves the tournament in memory as it was. A report without a
-// single player line is refused: there would be nothing to direct.
+// single player line is refused: there would be nothing to direct; so is
+// one longer than kLongestTrf.
 [[nodiscard]] TrfReadIn readInReportFile(std::string_view bytes, Tournament& fresh);
 
 // "NAME holds no player line."
 [[nodiscard]] std::string noPlayerLineMessage(const std::string& reportFile);
 
-// "12 players through 3 round(s) read in.", and the IDs left out when
-// there were any: said of every tournament read in, report file or not.
-[[nodiscard]] std::string readInMessage(const Tournament& t, int idsLeftOut = 0);
+// "12 players through 3 round(s) read in.", and the IDs left out and the
+// names changed when there were any: said of every tournament read in,
+// report file or not.
+[[nodiscard]] std::string readInMessage(const Tournament& t, const ReadInChanges& changes = {});
 
 }  // namespace vk::files

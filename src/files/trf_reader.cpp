@@ -30,6 +30,7 @@ struct PlayerLine {
   int line = 0;
   int rank = 0;
   std::string name;
+  bool nameLostALetter = false;  // a letter of the name has no code page 437 form
   int rating = 0;
   std::string fideId;
   std::vector<Block> rounds;  // [0] is round 1; missing rounds at the end left out
@@ -68,6 +69,15 @@ int number(std::string_view digits) {
   int n = 0;
   for (char c : digits) n = n > 100000 ? n : n * 10 + (c - '0');
   return n;
+}
+
+// The text as the reader sees it, with '?' exactly where a character had no
+// code page 437 form: the same conversion, after every '?' of the file
+// itself became a blank (a '?' is one byte in UTF-8 and in code page 437).
+std::string lostCharacters(std::string_view bytes) {
+  std::string marked(bytes);
+  std::replace(marked.begin(), marked.end(), '?', ' ');
+  return platform::textFileToCp437(marked);
 }
 
 char folded(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
@@ -196,6 +206,7 @@ class Reader {
   TrfImport read(std::string_view bytes) {
     if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark) bytes.remove_prefix(kByteOrderMark.size());
     std::string text = platform::textFileToCp437(bytes);
+    lost_ = lostCharacters(bytes);
     Check c = readLines(text);
     if (!c) c = checkRanks();
     if (!c) c = checkRounds();
@@ -236,6 +247,7 @@ class Reader {
   }
 
   Check readLines(std::string_view text) {
+    const char* const start = text.data();
     int lineNo = 0;
     while (!text.empty()) {
       std::size_t end = text.find_first_of("\r\n");
@@ -252,6 +264,8 @@ class Reader {
         return refuse(lineNo, "more than " + std::to_string(kMaxPlayers) + " players.");
       PlayerLine p;
       if (Check c = readPlayerLine(line, lineNo, p)) return c;
+      const std::string_view lostInLine = columns(lost_, std::size_t(line.data() - start), line.size());
+      p.nameLostALetter = field(lostInLine, trf::column(trf::PlayerField::Name)).find('?') != std::string_view::npos;
       players_.push_back(std::move(p));
     }
     return std::nullopt;
@@ -327,6 +341,7 @@ class Reader {
     const PlayerLine& line = players_[std::size_t(byRank_[std::size_t(rank)])];
     PlayerRecord& p = t_.at(rank);
     p.name = line.name;
+    if (line.name.size() > p.name.capacity() || line.nameLostALetter) ++result_.namesChanged;
     p.rating = std::int16_t(line.rating);
     if (line.fideId.size() > p.memberId.capacity()) ++result_.idsLeftOut;
     else if (!line.fideId.empty()) p.memberId = padMemberId(line.fideId);
@@ -429,6 +444,7 @@ class Reader {
   TrfImport result_;
   std::vector<PlayerLine> players_;
   std::vector<int> byRank_;  // rank -> index into players_
+  std::string lost_;         // the text with '?' where a character was lost
   int rounds_ = 0;
 };
 
@@ -436,8 +452,14 @@ class Reader {
 
 bool looksLikeTrf(std::string_view bytes) {
   if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark) bytes.remove_prefix(kByteOrderMark.size());
-  std::string_view code = bytes.substr(0, 3);
-  return code == "001" || code == "012";
+  const std::size_t start = bytes.find_first_not_of(" \r\n");
+  if (start == std::string_view::npos) return false;
+  const std::size_t lineStart = bytes.find_last_of("\r\n", start);
+  std::string_view line = bytes.substr(lineStart == std::string_view::npos ? 0 : lineStart + 1);
+  line = line.substr(0, line.find_first_of("\r\n"));
+  auto isCodeCharacter = [](char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z'); };
+  return line.size() >= 3 && std::all_of(line.begin(), line.begin() + 3, isCodeCharacter) &&
+         (line.size() == 3 || line[3] == ' ');
 }
 
 TrfImport decodeTrf(std::string_view bytes, Tournament& t) { return Reader(t).read(bytes); }

@@ -2,6 +2,9 @@
 
 #include <array>
 #include <new>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "exchange/exchange_entries.h"
 #include "file_dialogs/files_entries.h"
@@ -145,13 +148,36 @@ int entryForKey(int scan) {
 void MainMenu::highlightEntry() { writeEntry(s_, state_.menuIndex, header, header); }
 void MainMenu::unhighlightEntry() { writeEntry(s_, state_.menuIndex, highlighted, normal); }
 
+namespace {
+
+// A message wider than its row goes on below, on the prompt row, broken at
+// the last blank that fits (inside a word only when one word fills the row):
+// a cut could drop the words that matter, as a warning's advice.
+std::pair<std::string, std::string> messageRows(std::string_view message) {
+  constexpr std::size_t width = platform::kScreenColumns;
+  if (message.size() <= width) return {std::string(message), {}};
+  std::size_t end = message.rfind(' ', width);
+  if (end == std::string_view::npos || end == 0) end = width;
+  std::string_view rest = message.substr(end);
+  while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+  std::string_view first = message.substr(0, end);
+  while (!first.empty() && first.back() == ' ') first.remove_suffix(1);
+  return {std::string(first), std::string(rest)};
+}
+
+}  // namespace
+
 void MainMenu::showMessageLine() {
   Console& con = s_.con();
   con.setRegion(kMenuRegionForMessage);
   highlightEntry();
   {
     RegionScope whole(con, regions::fullScreen);
-    showAt(con, centreText(s_.messageLine), 1, messageRow, highlighted);
+    // The saved menu rows hold a blank prompt row, so a second row of an
+    // earlier message is gone once the menu is drawn or put back.
+    const auto [first, second] = messageRows(s_.messageLine);
+    showAt(con, centreText(first), 1, messageRow, highlighted);
+    if (!second.empty()) showAt(con, centreText(second), 1, promptRow, highlighted);
   }
   con.hideCursor();
 }

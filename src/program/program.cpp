@@ -194,9 +194,11 @@ int runSession(Session& s, const Arguments& a) {
     return kExitScriptUsedUp;
   } catch (const platform::Terminated& t) {
     if (!s.t().dataSaved && s.t().playerCount > 0) {
-      std::string rescued = files::rescueUnsavedData(s.t());
+      files::Rescue rescued = files::rescueUnsavedData(s.t());
       platform::restoreTerminal();
-      if (!rescued.empty()) std::fprintf(stderr, "veskarot: unsaved data written to %s\n", rescued.c_str());
+      if (!rescued.file.empty()) std::fprintf(stderr, "veskarot: unsaved data written to %s\n", rescued.file.c_str());
+      else if (rescued.wouldNotReadBack)
+        std::fprintf(stderr, "veskarot: unsaved data not written: the tournament would not read back\n");
       else std::fprintf(stderr, "veskarot: unsaved data could not be written anywhere\n");
     }
     writeScreen(s, a.screenOut);

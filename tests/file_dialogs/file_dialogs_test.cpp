@@ -12,6 +12,7 @@
 
 #include "file_dialogs/files_entries.h"
 #include "files/file_names.h"
+#include "files/rescue.h"
 #include "files/tournament_file.h"
 #include "screen/dialogs.h"
 #include "testkit/file_fixtures.h"
@@ -219,8 +220,8 @@ TEST(RetrieveDialog, OutcomesOfTheTypedName) {
       {"RESET<Enter>", "Data has been reset."},
       {"nosuch.reg<Enter>", "Cannot find nosuch.reg."},
       {"adir<Enter>", "Cannot find adir."},
-      {"empty.reg<Enter>", "Error reading from file.  Data reset."},
-      {"short.reg<Enter>", "Error reading from file.  Data reset."},
+      {"empty.reg<Enter>", "Error reading from file.  The tournament in memory is kept."},
+      {"short.reg<Enter>", "Error reading from file.  The tournament in memory is kept."},
   };
   for (const auto& c : cases) {
     TestSession ts(c.keys);
@@ -232,19 +233,44 @@ TEST(RetrieveDialog, OutcomesOfTheTypedName) {
   }
 }
 
-TEST(RetrieveDialog, DamagedCountersLeaveTheTournamentEmpty) {
+TEST(RetrieveDialog, DamagedCountersLeaveTheTournamentAsItWas) {
   InFreshDirectory dir("retrieve-damaged");
   for (const DamagedFile& c : damagedHeaders()) {
     writeFile("damaged.reg", c.bytes);
     TestSession ts("damaged.reg<Enter>");
-    addPlayer(ts.t(), "Kept", 1000);
+    fillMidRound(ts.t());
     ts.t().dataSaved = true;
+    const std::string before = files::encodeTournament(ts.t());
     retrieveTournament(ts.s());
-    EXPECT_EQ(ts.s().messageLine, "Error reading from file.  Data reset.") << c.what;
-    EXPECT_EQ(ts.t().playerCount, 0) << c.what;
-    EXPECT_EQ(ts.t().roundsPaired, 0) << c.what;
-    EXPECT_EQ(ts.t().withdrawnCount, 0) << c.what;
+    EXPECT_EQ(ts.s().messageLine, "Error reading from file.  The tournament in memory is kept.") << c.what;
+    EXPECT_TRUE(files::encodeTournament(ts.t()) == before) << c.what;
   }
+}
+
+// A tournament whose counters disagree (as a damaged file left it before
+// they were checked) would save a file F4 refuses: the save says so, and
+// the old file stays; the rescue writes nothing rather than such a file.
+TEST(SaveDialog, RefusesToWriteWhatWouldNotReadBack) {
+  InFreshDirectory dir("save-unreadable");
+  writeFile("old.reg", "the old file");
+  TestSession ts("old.reg<Enter>y");
+  addPlayer(ts.t(), "Solo", 1500);
+  ts.t().reenteredCount = 1000;
+  ts.t().reenteredSincePairing = 1000;
+  ts.t().dataSaved = false;
+  saveTournament(ts.s());
+  EXPECT_EQ(ts.s().messageLine, "Not saved: this tournament would not read back.  The old file is kept.");
+  EXPECT_EQ(readFile("old.reg"), "the old file");
+  EXPECT_FALSE(ts.t().dataSaved);
+  const files::Rescue rescue = files::rescueUnsavedData(ts.t());
+  EXPECT_EQ(rescue.file, "");
+  EXPECT_TRUE(rescue.wouldNotReadBack);
+  EXPECT_FALSE(std::filesystem::exists("rescue.reg"));
+
+  ts.keys("old.reg<Enter>y");
+  ts.t().reenteredCount = ts.t().reenteredSincePairing = 0;
+  saveTournament(ts.s());
+  EXPECT_EQ(ts.s().messageLine, "old.reg saved to disk.");
 }
 
 TEST(RetrieveDialog, MistypedNamesEnterTheRecentList) {

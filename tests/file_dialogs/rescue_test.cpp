@@ -27,8 +27,8 @@ TEST(Rescue, NeverWritesOverAnExistingFile) {
   writeFile("rescue.reg", "someone's file");
   TestSession ts;
   fillMidRound(ts.t());
-  EXPECT_EQ(files::rescueUnsavedData(ts.t()), "rescue1.reg");
-  EXPECT_EQ(files::rescueUnsavedData(ts.t()), "rescue2.reg");
+  EXPECT_EQ(files::rescueUnsavedData(ts.t()).file, "rescue1.reg");
+  EXPECT_EQ(files::rescueUnsavedData(ts.t()).file, "rescue2.reg");
   EXPECT_EQ(readFile("rescue.reg"), "someone's file");
   EXPECT_EQ(readFile("rescue2.reg"), files::encodeTournament(ts.t()));
 
@@ -135,11 +135,11 @@ TEST(Rescue, AnUnwritableDirectoryFallsBackToHomeThenTheTemporaryDirectory) {
     ScopedEnvironment env;
     env.set("HOME", scratch.file("home"));
     env.set("TMPDIR", scratch.file("tmp") + "/");
-    toHome = files::rescueUnsavedData(ts.t());
+    toHome = files::rescueUnsavedData(ts.t()).file;
     env.set("HOME", kUnwritable);
-    toTemp = files::rescueUnsavedData(ts.t());
+    toTemp = files::rescueUnsavedData(ts.t()).file;
     env.set("TMPDIR", kUnwritable);
-    nowhere = files::rescueUnsavedData(ts.t());
+    nowhere = files::rescueUnsavedData(ts.t()).file;
   }
   ASSERT_EQ(chdir(old.c_str()), 0);
   EXPECT_EQ(toHome, scratch.file("home") + "/rescue.reg");
@@ -194,7 +194,7 @@ TEST(Rescue, TwoRunsRescuingTogetherNeverShareAFile) {
         for (int p = 0; p <= c; ++p) addPlayer(ts.t(), "Run" + std::to_string(c), 1000 + p);
         char byte;
         if (read(go[0], &byte, 1) != 0) _exit(2);  // both start when the pipe closes
-        std::string name = files::rescueUnsavedData(ts.t()) + "\n";
+        std::string name = files::rescueUnsavedData(ts.t()).file + "\n";
         if (write(answers[1], name.data(), name.size()) != ssize_t(name.size())) _exit(3);
         _exit(0);
       }

@@ -7,6 +7,7 @@
 
 #include "file_dialogs/files_entries.h"
 #include "files/tournament_file.h"
+#include "files/trf_read_in.h"
 #include "testkit/file_fixtures.h"
 #include "testkit/test_session.h"
 
@@ -58,6 +59,44 @@ TEST(RetrieveReportFile, ARefusedFileChangesNothing) {
     EXPECT_EQ(ts.s().messageLine, c.message);
     EXPECT_TRUE(files::encodeTournament(ts.t()) == before) << c.message << ": the tournament in memory changed";
   }
+}
+
+// A report is one by its content: tags before the first player or the
+// title, or blank lines, do not make it a tournament file to refuse.
+TEST(RetrieveReportFile, RecognisedWhereverItsFirstLineIs) {
+  for (const char* before : {"XXR 7\r", "022 Oslo\r", "\r\n", "\r\n   \r\nXXC white1\r"}) {
+    InFreshDirectory dir("retrieve-trf-tagged");
+    writeFile("event.trf", before + sample("gen24.trf"));
+    TestSession ts("event.trf<Enter>");
+    addPlayer(ts.t(), "Saved", 1000);
+    ts.t().dataSaved = true;
+    file_dialogs::retrieveTournament(ts.s());
+    EXPECT_EQ(ts.s().messageLine, "24 players through 7 round(s) read in.") << before;
+    EXPECT_EQ(ts.t().playerCount, 24) << before;
+  }
+}
+
+// Past the limit nothing is read in, and the closing message of a report
+// read in counts the names the records could not hold as they were.
+TEST(RetrieveReportFile, RefusesTooLongAndCountsChangedNames) {
+  InFreshDirectory dir("retrieve-trf-long");
+  std::string events = sample("gen24.trf");
+  writeFile("long.trf", events + std::string(files::kLongestTrf, ' '));
+  TestSession ts("long.trf<Enter>");
+  fillMidRound(ts.t());
+  ts.t().dataSaved = true;
+  const std::string before = files::encodeTournament(ts.t());
+  file_dialogs::retrieveTournament(ts.s());
+  EXPECT_EQ(ts.s().messageLine, "Longer than 16 MiB, the most a report file may be.");
+  EXPECT_TRUE(files::encodeTournament(ts.t()) == before) << "the tournament in memory changed";
+
+  const std::size_t first = events.find("Test0001 Player0001");
+  events.replace(first, 19, "Test\xC5\x81 Player0001 Jr");  // a letter the code page lacks
+  writeFile("names.trf", events);
+  ts.keys("names.trf<Enter>");
+  file_dialogs::retrieveTournament(ts.s());
+  EXPECT_EQ(ts.s().messageLine, "24 players through 7 round(s) read in. 1 name(s) shortened or with ? for a letter.");
+  EXPECT_EQ(ts.t().at(1).name, "Test? Player0001 Jr");
 }
 
 }  // namespace

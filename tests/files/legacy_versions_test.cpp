@@ -127,7 +127,7 @@ std::string currentImage(int version) {
   img.i16(3, 1).i16(3 + 6, 1).i16(3 + 12, 1);
   const std::size_t flags = 3 + (version < 7 ? 94 : 480);
   img.u8(flags, 1).u8(flags + 5, 1);  // roundComplete, teamStyle
-  if (version == 7) img.i16(3 + 422, 4).u8(3 + 486, 1).u8(3 + 487, 0);
+  if (version == 7) img.i16(3 + 8, 4).i16(3 + 422, 4).u8(3 + 486, 1).u8(3 + 487, 0);
   img.i16(3 + header + 108 + 1794, 1).i16(3 + header + 108 + 1796, -2);  // pairing 300: a bye
   img.text(records, "Nova, Nan").i16(records + 21, 1650).u8(records + 23, 3).text(records + 93, "memo kept");
   img.text(records + 269, "Spring Swiss").text(records + 309, "G/60");

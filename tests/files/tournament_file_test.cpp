@@ -45,7 +45,7 @@ TEST(TournamentFileBytes, FieldsSitAtTheirOffsets) {
   ASSERT_EQ(b.size(), 3691u + 4 * 269);
 
   EXPECT_EQ(b.substr(0, 3), std::string(3, '\x08'));
-  const int header[][2] = {{0, 4},  {2, 2},  {4, 1},       {6, 2},  {8, 1},  {10, 1},  {12, 2},  {14, 1},
+  const int header[][2] = {{0, 4},  {2, 2},  {4, 1},       {6, 2},  {8, 5},  {10, 1},  {12, 2},  {14, 1},
                            {16, 1}, {18, 1}, {20, 0x1234}, {22, 4}, {24, 0}, {422, 1}, {424, 2}, {426, 3}};
   for (const auto& [offset, value] : header) EXPECT_EQ(i16At(b, kHeader + std::size_t(offset)), value) << offset;
   const int flags[] = {0, 1, 1, 0, 1, 1, 1, 1};  // 480..487

@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <initializer_list>
 #include <sstream>
 #include <utility>
 
 #include "files/report_details.h"
+#include "files/tournament_file.h"
+#include "files/trf_read_in.h"
 #include "model/tie_break_methods.h"
 #include "platform/cp437.h"
 #include "testkit/scratch.h"
@@ -366,14 +369,91 @@ TEST(TrfImport, KeepsLongIdsOutAndCountsThem) {
   EXPECT_EQ(t->at(3).score, 3);
 }
 
-TEST(TrfImport, RecognisedByItsFirstLine) {
-  EXPECT_TRUE(looksLikeTrf("012 Name\r\n"));
-  EXPECT_TRUE(looksLikeTrf("001    1"));
-  EXPECT_TRUE(
-      looksLikeTrf("\xEF\xBB\xBF"
-                   "012 Name"));
-  EXPECT_FALSE(looksLikeTrf("\x08\x08\x08"));
-  EXPECT_FALSE(looksLikeTrf("022 Oslo"));
+// Wherever its first tournament or player line is, after blank lines or
+// behind a tag the reader does not know; and never a tournament file, of
+// any version, whose first bytes could pass for text.
+TEST(TrfImport, RecognisedByItsFirstLineThatIsNotBlank) {
+  const std::string players = withLine(-1, "");
+  for (const std::string& report :
+       {players, std::string("001    1"), std::string("\xEF\xBB\xBF") + players, "XXR 7\r\n" + players,
+        "022 Oslo\r\n" + players, "\r\n\r\n" + players, std::string("  \n\n012 X"), "092\r\n" + players}) {
+    EXPECT_TRUE(looksLikeTrf(report)) << report.substr(0, 12);
+    auto t = emptyTournament();
+    EXPECT_TRUE(decodeTrf(report, *t).ok) << report.substr(0, 12);
+  }
+  auto midRound = emptyTournament();
+  testing::addPlayer(*midRound, "Ann", 1500);
+  const std::string version8 = encodeTournament(*midRound);
+  std::string version0 = version8.substr(3);  // no marker: the player count first
+  version0[0] = '\n';                         // ten players
+  for (const std::string& other :
+       {std::string(), std::string("\r\n \r\n"), std::string("\x08\x08\x08"), std::string("ddd 001"), version8,
+        version0, std::string("   001    1"), std::string("0012 X"), std::string("0a1 X"), std::string("Hello")})
+    EXPECT_FALSE(looksLikeTrf(other)) << other.substr(0, 12);
+}
+
+// Names longer than the record holds are cut, and letters without a code
+// page 437 form become '?': both counted, a '?' of the file's own not.
+TEST(TrfImport, CountsTheNamesChanged) {
+  const std::string line = kGoodLines[1];
+  // The name in columns 15-48, padded by characters, not bytes.
+  auto named = [&](const std::string& name) {
+    const auto characters =
+        std::size_t(std::count_if(name.begin(), name.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+    return line.substr(0, 14) + name + std::string(34 - characters, ' ') + line.substr(48);
+  };
+  const struct {
+    std::string name;
+    int changed;
+    const char* stored;
+  } cases[] = {
+      {"One, Ann", 0, "One, Ann"},
+      {"Who?, Ann", 0, "Who?, Ann"},
+      {"M\xC3\xBCller, J\xC3\xBCrgen", 0, "M\x81ller, J\x81rgen"},  // ü is in the code page
+      {"Ab\xC5\x82, Ewa", 1, "Ab?, Ewa"},                           // ł is not
+      {"Twentyonecharacters, A", 1, "Twentyonecharacters,"},        // 22 cut to 20
+      {"Abcdefghijklmnopqrst", 0, "Abcdefghijklmnopqrst"},          // exactly 20
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string bytes = withLine(1, named(c.name));
+    auto t = emptyTournament();
+    TrfImport read = decodeTrf(bytes, *t);
+    ASSERT_TRUE(read.ok) << read.error;
+    EXPECT_EQ(read.namesChanged, c.changed);
+    EXPECT_EQ(t->at(1).name, c.stored);
+  }
+}
+
+// The whole file is read up to the limit, and a longer one refused saying
+// so: a cut would lose the last players or the end of a number.
+TEST(TrfReadIn, ReadsUpToTheLimitAndRefusesBeyond) {
+  const std::string players = withLine(-1, "");
+  const std::string lastLine = "001    4      Four, Di                          1700      87654321\r";
+  auto padded = [&](std::size_t size) {
+    std::string filler = "XXZ ";
+    filler.resize(size - players.size() - lastLine.size() - 1, 'x');
+    return filler + "\r" + players + lastLine;
+  };
+  auto t = emptyTournament();
+  TrfReadIn whole = readInReportFile(padded(kLongestTrf), *t);
+  ASSERT_EQ(whole.status, ReadInStatus::Ok) << whole.error;
+  EXPECT_EQ(t->playerCount, 4);
+  EXPECT_EQ(t->at(4).memberId, "87654321");
+  auto beyond = emptyTournament();
+  TrfReadIn tooLong = readInReportFile(padded(kLongestTrf + 1), *beyond);
+  EXPECT_EQ(tooLong.status, ReadInStatus::Refused);
+  EXPECT_EQ(tooLong.error, "Longer than 16 MiB, the most a report file may be.");
+  EXPECT_EQ(kReportBytesToRead, kLongestTrf + 1) << "the reading sees a file too long";
+}
+
+TEST(TrfReadIn, TheClosingMessageCountsWhatChanged) {
+  auto t = emptyTournament();
+  addPlayer(*t, "Ann", 1500);
+  EXPECT_EQ(readInMessage(*t), "1 players through 0 round(s) read in.");
+  EXPECT_EQ(readInMessage(*t, {2, 0}), "1 players through 0 round(s) read in. 2 ID(s) too long left out.");
+  EXPECT_EQ(readInMessage(*t, {0, 3}),
+            "1 players through 0 round(s) read in. 3 name(s) shortened or with ? for a letter.");
 }
 
 TEST(ReportDetailsFile, RoundTripAndTolerance) {
@@ -387,10 +467,26 @@ TEST(ReportDetailsFile, RoundTripAndTolerance) {
   EXPECT_EQ(back.endDate, d.endDate);
   EXPECT_EQ(back.chiefArbiter, d.chiefArbiter);
   EXPECT_EQ(back.roundsPlanned, 5);
-  ReportDetails odd =
-      decodeReportDetails("colour = red\r\nno equals sign\r\n  city =  Bergen  \r\nrounds planned = many\n");
+  const std::string oddBytes = "colour = red\r\nno equals sign\r\n  city =  Bergen  \r\nrounds planned = many\n";
+  testing::keepAsFuzzSeed("report_details", "spring", bytes);
+  testing::keepAsFuzzSeed("report_details", "odd", oddBytes);
+  ReportDetails odd = decodeReportDetails(oddBytes);
   EXPECT_EQ(odd.city, "Bergen");
   EXPECT_EQ(odd.roundsPlanned, 0);
+  // What is read writes back and reads the same: a NUL is the blank it is
+  // written as, and a value cut on a blank loses the blank.
+  const struct {
+    std::string line;
+    const char* city;
+  } kept[] = {
+      {std::string("city = Oslo\0Vest\n", 17), "Oslo Vest"},
+      {"city = " + std::string(39, 'x') + " and beyond\n", nullptr},
+  };
+  for (const auto& c : kept) {
+    ReportDetails read = decodeReportDetails(c.line);
+    EXPECT_EQ(read.city, c.city ? std::string(c.city) : std::string(39, 'x'));
+    EXPECT_EQ(decodeReportDetails(encodeReportDetails(read)).city, read.city);
+  }
   EXPECT_EQ(reportDetailsFileName("SPRING"), "SPRING.trd");
   EXPECT_EQ(reportDetailsFileName(""), "");
 }

@@ -145,6 +145,34 @@ TEST(MainMenu, OrdinaryKeysDoNothing) {
   EXPECT_EQ(ts.s().messageLine, kBlankMessage);
 }
 
+// Every word of a message reaches the screen: one too wide for its row
+// goes on to the row below at a blank, and the next message takes it away.
+TEST(MainMenu, AMessageWiderThanItsRowGoesOnBelow) {
+  const std::string warning =
+      "Pairs set. Director pair broken. Team trouble.  Suggest re-pairing as a normal tournament.";
+  const std::string oneWord(90, 'x');
+  const struct {
+    std::string message, row24, row25;
+  } cases[] = {
+      {warning, " Pairs set. Director pair broken. Team trouble.  Suggest re-pairing as a normal",
+       std::string(34, ' ') + "tournament."},
+      {oneWord, std::string(80, 'x'), std::string(35, ' ') + std::string(10, 'x')},
+      {"Pairs set.", std::string(35, ' ') + "Pairs set.", ""},
+  };
+  for (const auto& c : cases) {
+    TestSession ts("<Down>");
+    ts.s().messageLine = c.message;
+    runMenu(ts);
+    EXPECT_EQ(ts.row(24), c.row24) << c.message;
+    EXPECT_EQ(ts.row(25), c.row25) << c.message;
+  }
+  TestSession ts("<F4><Esc>");
+  ts.s().messageLine = warning;
+  runMenu(ts);
+  EXPECT_EQ(ts.row(24), std::string(30, ' ') + "Retrieve cancelled.");
+  EXPECT_EQ(ts.row(25), "") << "the second row of the message before is gone";
+}
+
 TEST(MainMenu, StatusLineShowsNameAndActivePlayers) {
   TestSession ts;
   ts.t().tournamentName = "Winter Open Championship";

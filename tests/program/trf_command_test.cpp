@@ -56,5 +56,21 @@ TEST(TrfCommands, RefusalsExitWithOneLine) {
   EXPECT_EQ(run(dir, "--import-trf only-one").exitCode, 2);
 }
 
+// Past a megabyte the file is still read to its end; past the limit it is
+// refused, naming the limit, and nothing is written.
+TEST(TrfCommands, LongFilesAreReadWholeOrRefused) {
+  ScratchDirectory dir("trf-cli-long");
+  const std::string sample = readWholeFile(std::string(VESKAROT_TEST_DATA) + "/files/trf/gen24.trf");
+  std::ofstream(dir.file("long.trf")) << "XXZ " << std::string(1100000, 'x') << "\r" << sample;
+  CommandRun whole = run(dir, "--import-trf long.trf long.reg");
+  EXPECT_EQ(whole.exitCode, 0);
+  EXPECT_EQ(whole.err, "veskarot: 24 players through 7 round(s) read in.\n");
+  std::ofstream(dir.file("huge.trf")) << sample << std::string(16u << 20, ' ');
+  CommandRun huge = run(dir, "--import-trf huge.trf huge.reg");
+  EXPECT_EQ(huge.exitCode, 1);
+  EXPECT_EQ(huge.err, "veskarot: huge.trf: Longer than 16 MiB, the most a report file may be.\n");
+  EXPECT_FALSE(std::ifstream(dir.file("huge.reg")).good()) << "nothing saved";
+}
+
 }  // namespace
 }  // namespace vk::testing

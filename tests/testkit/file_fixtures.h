@@ -64,7 +64,7 @@ inline void fillMidRound(Tournament& t) {
   t.reenteredCount = 1;
   t.reenteredCountSaved = 2;
   t.reenteredSincePairing = 3;
-  t.withdrawnCount = 1;
+  t.withdrawnCount = 5;  // one still withdrawn after four re-entries
   t.title = "Riverside Open";
   t.timeControls = "40/2, SD/1";
   t.dataSaved = false;
@@ -126,7 +126,7 @@ struct DamagedFile {
 };
 
 // Headers whose counters lie outside their tables or disagree with each
-// other (4 players, round 2 paired and pending, 1 withdrawal, 4 re-entries).
+// other (4 players, round 2 paired and pending, 5 withdrawals, 4 re-entries).
 inline std::vector<DamagedFile> damagedHeaders() {
   enum : std::size_t { pairs = 2, completed = 4, paired = 6, withdrawn = 8, byes = 10, results = 14, late = 18 };
   enum : std::size_t { reentered = 422, reenteredSaved = 424, sincePairing = 426 };
@@ -140,6 +140,8 @@ inline std::vector<DamagedFile> damagedHeaders() {
       {"withdrawals -1", midRoundImage({{withdrawn, -1}})},
       {"1001 withdrawals", midRoundImage({{withdrawn, 1001}})},
       {"withdrawals beyond players and re-entries", midRoundImage({{withdrawn, 9}})},
+      {"re-entries beyond the withdrawals", midRoundImage({{withdrawn, 3}})},
+      {"1000 re-entries of one player", midRoundImage({{reentered, 1000}, {sincePairing, 1000}})},
       {"byes -1", midRoundImage({{byes, -1}})},
       {"more byes than players", midRoundImage({{byes, 5}})},
       {"pairings -1", midRoundImage({{pairs, -1}})},

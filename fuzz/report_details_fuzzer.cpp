@@ -1,0 +1,37 @@
+// Any bytes given to the reader of the report details beside a tournament
+// file (`NAME.trd`): it must never read outside its input, keep every value
+// within its length and the rounds planned within 0..99, and what it read
+// must be written and read back to the same details.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "files/report_details.h"
+
+namespace {
+
+void expect(bool holds) {
+  if (!holds) std::abort();
+}
+
+bool sameDetails(const vk::files::ReportDetails& a, const vk::files::ReportDetails& b) {
+  return a.city == b.city && a.federation == b.federation && a.startDate == b.startDate && a.endDate == b.endDate &&
+         a.chiefArbiter == b.chiefArbiter && a.roundsPlanned == b.roundsPlanned;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  const vk::files::ReportDetails read = vk::files::decodeReportDetails(bytes);
+  for (const std::string* text : {&read.city, &read.federation, &read.startDate, &read.endDate, &read.chiefArbiter})
+    expect(text->size() <= vk::files::kMaxDetailLength);
+  expect(read.roundsPlanned >= 0 && read.roundsPlanned <= 99);
+  const std::string written = vk::files::encodeReportDetails(read);
+  const vk::files::ReportDetails back = vk::files::decodeReportDetails(written);
+  expect(sameDetails(read, back));
+  expect(vk::files::encodeReportDetails(back) == written);
+  return 0;
+}
