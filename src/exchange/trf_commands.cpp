@@ -35,7 +35,7 @@ CommandOutcome writeToStandardOutput(const std::string& report) {
 }  // namespace
 
 files::ReportDetails readDetailsBeside(const std::string& detailsFile) {
-  if (detailsFile.empty() || !platform::fileExists(detailsFile)) return {};
+  if (detailsFile.empty() || !platform::fileReadable(detailsFile)) return {};
   std::optional<std::string> bytes = platform::readFileStart(detailsFile, 4096);
   return bytes ? files::decodeReportDetails(*bytes) : files::ReportDetails{};
 }

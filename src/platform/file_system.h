@@ -13,7 +13,9 @@ namespace vk::platform {
 std::string hostPath(const std::string& typed);
 
 // True when a regular file of that name exists and may be opened for reading
-// and writing; a directory, a missing file or a bad path give false.
+// and writing; a directory, a missing file or a bad path give false. It is
+// what an overwrite question asks about (a file that cannot be replaced is
+// refused by the write, unasked); a file that is only read wants fileReadable.
 bool fileExists(const std::string& name);
 
 // True when a regular file of that name exists and may be opened for reading;
