@@ -18,6 +18,7 @@ CommandOutcome publishCommand(const std::string& tournamentFile, const std::stri
   web::WriteResult written = web::writeSite(folder, web::buildSite(*t, settings));
   switch (written.outcome) {
     case web::WriteOutcome::FolderFailed: return {1, "cannot create the folder " + written.file};
+    case web::WriteOutcome::NotARegularFile: return {1, written.file + " is not a regular file; nothing written."};
     case web::WriteOutcome::WriteFailed: return {1, "cannot write " + written.file};
     case web::WriteOutcome::Ok: break;
   }
