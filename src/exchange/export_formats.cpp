@@ -12,7 +12,9 @@ CommandOutcome exportTrf(const CommandArguments& a) {
   return exportTrfCommand(a.from, a.to, a.tieBreak.value_or(TieBreakMethod::Rating));
 }
 
-CommandOutcome importTrf(const CommandArguments& a) { return importTrfCommand(a.from, a.to); }
+CommandOutcome importTrf(const CommandArguments& a) {
+  return importTrfCommand(a.from, a.to, a.force ? ExistingFile::Replace : ExistingFile::Keep);
+}
 
 CommandOutcome publish(const CommandArguments& a) { return publishCommand(a.from, a.to); }
 
@@ -24,9 +26,10 @@ void publishDialog(Session& s) { (void)web_dialogs::publishWebPages(s); }
 const std::vector<ExportFormat>& exportFormats() {
   static const std::vector<ExportFormat> formats = {
       {'T', "Tournament report file (TRF)", exportReportFile, "--export-trf", "needs two file names", false, true,
-       exportTrf},
-      {0, "", nullptr, "--import-trf", "needs two file names", false, false, importTrf},
-      {'W', "Web pages (HTML)", publishDialog, "--publish", "needs TOURNAMENT.reg FOLDER", true, false, publish},
+       false, exportTrf},
+      {0, "", nullptr, "--import-trf", "needs two file names", false, false, true, importTrf},
+      {'W', "Web pages (HTML)", publishDialog, "--publish", "needs TOURNAMENT.reg FOLDER", true, false, false,
+       publish},
   };
   return formats;
 }

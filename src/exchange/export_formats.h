@@ -12,10 +12,12 @@
 
 namespace vk::exchange {
 
-// The two names after a verb, and the tie-break method when one was given.
+// The two names after a verb, the tie-break method when one was given, and
+// whether --force was.
 struct CommandArguments {
   std::string from, to;
   std::optional<TieBreakMethod> tieBreak;
+  bool force = false;
 };
 
 struct ExportFormat {
@@ -26,10 +28,11 @@ struct ExportFormat {
   const char* namesMissing;    // what the verb says when its two names are not there
   bool wholeCommandLine;       // the verb comes first and nothing follows its two names
   bool takesTieBreak;          // `--tie-break LETTER` may go with it
+  bool takesForce;             // `--force` may go with it: an existing output is replaced
   CommandOutcome (*command)(const CommandArguments&);
 };
 
-// In menu order; when several verbs are given, the first row given runs.
+// In menu order; one command line runs one verb.
 [[nodiscard]] const std::vector<ExportFormat>& exportFormats();
 
 // The row of `verb`, or nullptr.

@@ -28,14 +28,33 @@ CommandOutcome written(const std::string& name, platform::WriteResult result, co
 
 CommandOutcome writeToStandardOutput(const std::string& report) {
   if (std::fwrite(report.data(), 1, report.size(), stdout) != report.size() || std::fflush(stdout) != 0)
-    return failed("error writing to standard output.");
+    return failed(writeFailureLine(platform::WriteResult::WriteFailed, "standard output"));
   return {0, "report file written."};
+}
+
+// A file kept from being replaced is never touched: the new one is created
+// only where no file or link is.
+CommandOutcome savedTournament(const Tournament& t, const std::string& name, ExistingFile existing,
+                               const std::string& done) {
+  const std::string bytes = files::encodeTournament(t);
+  if (existing == ExistingFile::Replace) return written(name, platform::writeFileAtomically(name, bytes), done);
+  switch (platform::createFileExclusively(platform::hostPath(name), bytes)) {
+    case platform::CreateResult::Ok: return {0, done};
+    case platform::CreateResult::NameTaken: return failed(name + " exists; use --force to replace it.");
+    case platform::CreateResult::Failed: break;
+  }
+  return failed(writeFailureLine(platform::WriteResult::OpenFailed, name));
 }
 
 }  // namespace
 
+std::optional<CommandOutcome> outputIsInput(const std::string& input, const std::string& output) {
+  if (!platform::sameFile(input, output)) return std::nullopt;
+  return failed(output + " is the input file; nothing written.");
+}
+
 files::ReportDetails readDetailsBeside(const std::string& detailsFile) {
-  if (detailsFile.empty() || !platform::fileExists(detailsFile)) return {};
+  if (detailsFile.empty() || !platform::fileReadable(detailsFile)) return {};
   std::optional<std::string> bytes = platform::readFileStart(detailsFile, 4096);
   return bytes ? files::decodeReportDetails(*bytes) : files::ReportDetails{};
 }
@@ -47,6 +66,7 @@ platform::WriteResult writeReportFile(const Tournament& t, const files::ReportDe
 
 CommandOutcome exportTrfCommand(const std::string& tournamentFile, const std::string& out,
                                 TieBreakMethod tieBreakMethod) {
+  if (auto refused = outputIsInput(tournamentFile, out); out != "-" && refused) return *refused;
   auto t = std::make_unique<Tournament>();
   switch (files::loadTournamentFile(tournamentFile, *t)) {
     case files::LoadOutcome::Unreadable: return failed("cannot read " + tournamentFile + ".");
@@ -59,7 +79,9 @@ CommandOutcome exportTrfCommand(const std::string& tournamentFile, const std::st
   return written(out, writeReportFile(*t, details, tieBreakMethod, out), "report file written to " + out + ".");
 }
 
-CommandOutcome importTrfCommand(const std::string& reportFile, const std::string& tournamentFile) {
+CommandOutcome importTrfCommand(const std::string& reportFile, const std::string& tournamentFile,
+                                ExistingFile existing) {
+  if (auto refused = outputIsInput(reportFile, tournamentFile)) return *refused;
   std::optional<std::string> bytes = platform::readFileStart(reportFile, files::kReportBytesToRead);
   if (!bytes) return failed("cannot read " + reportFile + ".");
   std::unique_ptr<Tournament> t = freshTournament();
@@ -71,8 +93,7 @@ CommandOutcome importTrfCommand(const std::string& reportFile, const std::string
   }
   files::splitFileName(*t, tournamentFile);
   t->dataSaved = true;
-  return written(tournamentFile, platform::writeFileAtomically(tournamentFile, files::encodeTournament(*t)),
-                 files::readInMessage(*t, read.changes));
+  return savedTournament(*t, tournamentFile, existing, files::readInMessage(*t, read.changes));
 }
 
 }  // namespace vk::exchange

@@ -3,6 +3,7 @@
 // and `--export-trf` share, and the command-line verbs, each of which
 // returns its exit status and the one line it has to say. Reading a report
 // in is `files/trf_read_in.h`, shared with F4.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,12 +29,21 @@ struct [[nodiscard]] CommandOutcome {
   std::string message;
 };
 
+// The refusal of an output that is the input file itself (the same file,
+// through a link or by another name), which writing would destroy; nullopt
+// for any other output.
+[[nodiscard]] std::optional<CommandOutcome> outputIsInput(const std::string& input, const std::string& output);
+
 // `--export-trf`: the report of a tournament file, written to `out` or, for
 // "-", to standard output; the places by `tieBreakMethod`.
 CommandOutcome exportTrfCommand(const std::string& tournamentFile, const std::string& out,
                                 TieBreakMethod tieBreakMethod);
 
-// `--import-trf`: a report file read in and saved as a tournament file.
-CommandOutcome importTrfCommand(const std::string& reportFile, const std::string& tournamentFile);
+// `--import-trf`: a report file read in and saved as a tournament file; a
+// file already at that name (a tournament, perhaps of rounds not in the
+// report) is replaced only when the director said --force.
+enum class ExistingFile { Keep, Replace };
+CommandOutcome importTrfCommand(const std::string& reportFile, const std::string& tournamentFile,
+                                ExistingFile existing = ExistingFile::Keep);
 
 }  // namespace vk::exchange

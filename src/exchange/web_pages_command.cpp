@@ -15,9 +15,13 @@ CommandOutcome publishCommand(const std::string& tournamentFile, const std::stri
     return {1, "cannot read the tournament file " + tournamentFile};
   web::SiteSettings settings;
   settings.writtenOn = web_dialogs::writingDate();
-  web::WriteResult written = web::writeSite(folder, web::buildSite(*t, settings));
+  const std::vector<web::Page> pages = web::buildSite(*t, settings);
+  for (const web::Page& page : pages)
+    if (auto refused = outputIsInput(tournamentFile, folder + "/" + page.fileName)) return *refused;
+  web::WriteResult written = web::writeSite(folder, pages);
   switch (written.outcome) {
     case web::WriteOutcome::FolderFailed: return {1, "cannot create the folder " + written.file};
+    case web::WriteOutcome::NotARegularFile: return {1, written.file + " is not a regular file; nothing written."};
     case web::WriteOutcome::WriteFailed: return {1, "cannot write " + written.file};
     case web::WriteOutcome::Ok: break;
   }

@@ -68,7 +68,7 @@ std::string takeRescueMarker() {
   if (!marker) return {};
   std::string name = marker->substr(0, marker->find('\n'));
   std::remove(kMarkerFile);
-  if (!name.empty() && name.size() <= 80 && platform::fileExists(name)) return name;
+  if (!name.empty() && name.size() <= 80 && platform::fileReadable(name)) return name;
   return {};
 }
 

@@ -49,7 +49,7 @@ void writeOptionsProfile(Session& s) {
 }
 
 bool readOptionsProfile(Session& s, const std::string& name, bool atStartUp) {
-  if (!platform::fileExists(name)) {
+  if (!platform::fileReadable(name)) {
     if (!atStartUp) s.messageLine = "Cannot find " + name + ".";
     return false;
   }

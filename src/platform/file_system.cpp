@@ -207,8 +207,22 @@ void removeStaleTemporaries(const std::string& dir) {
 
 bool isTemporarySaveName(const std::string& name) { return temporaryOwner(name) != 0; }
 
-WriteResult writeFileAtomically(const std::string& requested, const std::string& bytes) {
-  const std::string name = resolvedTarget(hostPath(requested));
+bool regularFileOrFree(const std::string& typed) {
+  struct stat st {};
+  return lstat(hostPath(typed).c_str(), &st) != 0 || S_ISREG(st.st_mode);
+}
+
+bool sameFile(const std::string& a, const std::string& b) {
+  struct stat sa {}, sb {};
+  return stat(hostPath(a).c_str(), &sa) == 0 && stat(hostPath(b).c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+         sa.st_ino == sb.st_ino;
+}
+
+WriteResult writeFileAtomically(const std::string& requested, const std::string& bytes, LinkAtName atName) {
+  const std::string host = hostPath(requested);
+  if (atName == LinkAtName::Refuse && !regularFileOrFree(host)) return WriteResult::OpenFailed;
+  // Refused, a link planted after the look is replaced by the rename, not followed.
+  const std::string name = atName == LinkAtName::Follow ? resolvedTarget(host) : host;
   struct stat st {};
   bool existed = stat(name.c_str(), &st) == 0;
   if (existed && !S_ISREG(st.st_mode)) return WriteResult::OpenFailed;

@@ -13,7 +13,9 @@ namespace vk::platform {
 std::string hostPath(const std::string& typed);
 
 // True when a regular file of that name exists and may be opened for reading
-// and writing; a directory, a missing file or a bad path give false.
+// and writing; a directory, a missing file or a bad path give false. It is
+// what an overwrite question asks about (a file that cannot be replaced is
+// refused by the write, unasked); a file that is only read wants fileReadable.
 bool fileExists(const std::string& name);
 
 // True when a regular file of that name exists and may be opened for reading;
@@ -43,8 +45,21 @@ std::optional<std::string> readFileStart(const std::string& name, std::size_t ma
 // beside the target is never followed), gets the old file's permission bits,
 // and survives a power cut once Ok is returned. After a success, temporaries
 // that killed runs of this program left in that directory are removed.
+// A link at `name` is followed (a director's link to his tournament file
+// stays a link) unless `atName` refuses it: then a link, or anything else
+// that is not a regular file, is OpenFailed and nothing is written.
 enum class WriteResult { Ok, OpenFailed, WriteFailed };
-WriteResult writeFileAtomically(const std::string& name, const std::string& bytes);
+enum class LinkAtName { Follow, Refuse };
+WriteResult writeFileAtomically(const std::string& name, const std::string& bytes,
+                                LinkAtName atName = LinkAtName::Follow);
+
+// True when `name` itself, a link not followed, is a regular file or is not
+// there at all (nothing can be found at it: a write there makes a new file or
+// fails).
+bool regularFileOrFree(const std::string& name);
+
+// True when both names lead (through links or not) to one existing file.
+bool sameFile(const std::string& a, const std::string& b);
 
 // Creates `name` with the bytes, complete or not at all, and never in place
 // of a file or link of that name that exists already.

@@ -15,6 +15,10 @@ struct Terminated {
 // printer whose reader left or a file-size limit makes the write fail (and
 // be reported) instead of ending the program with nothing rescued.
 void installTerminationHandlers();
+
+// SIGPIPE and SIGXFSZ ignored alone: what runs without a terminal reports a
+// write to a reader that left, or past a file-size limit, as a failed write.
+void ignoreFailedWriteSignals();
 int pendingTermination();  // the signal received, or 0
 void throwIfTerminated();  // throws Terminated when one was received
 

@@ -5,11 +5,13 @@
 #include <cstring>
 #include <exception>
 #include <fstream>
-#include <map>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
+#include <utility>
 
 #include "exchange/export_formats.h"
 #include "file_dialogs/files_entries.h"
@@ -22,6 +24,7 @@
 #include "platform/terminal.h"
 #include "program/main_menu.h"
 #include "session/session.h"
+#include "session/write_messages.h"
 
 namespace vk {
 
@@ -34,7 +37,7 @@ void printUsage() {
       "Usage: veskarot [--keys FILE [--screen-out FILE] [--seed N]] [--cp437] [--help] [--version]\n"
       "       veskarot --publish TOURNAMENT.reg FOLDER\n"
       "       veskarot --export-trf TOURNAMENT.reg OUT.trf [--tie-break LETTER]\n"
-      "       veskarot --import-trf IN.trf OUT.reg\n"
+      "       veskarot --import-trf IN.trf OUT.reg [--force]\n"
       "\n"
       "A tournament director for chess tournaments under the Swiss system.\n"
       "Without options it runs in the terminal (at least 80 x 25).\n"
@@ -54,6 +57,7 @@ void printUsage() {
       "  --tie-break LETTER with --export-trf: the tie-break of the places, one of\n"
       "                     N H M S C A P O as in the standings (N by default)\n"
       "  --import-trf IN OUT  read a report file (TRF) and save it as tournament OUT\n"
+      "  --force            with --import-trf: replace OUT when it exists\n"
       "\n"
       "Environment:\n"
       "  %s   the printer: a device or file that printed listings and\n"
@@ -65,7 +69,10 @@ void printUsage() {
       "Key scripts: text is typed as it stands, line ends type nothing; <Name> is a key,\n"
       "<Name*N> repeats it, << types '<', <# text> is a comment, <snap> saves the screen,\n"
       "<ahead> makes the next key typed ahead, <hold> waits for a signal.\n"
-      "Exit status with --keys: 0 ended by itself, 3 script used up, 2 bad script.\n"
+      "Exit status: 0 done (with --keys: the program ended by itself); 1 refused or\n"
+      "failed (a file not read or not written, the --screen-out file included);\n"
+      "2 a bad or conflicting command line, or a bad key script; 3 the key script ran\n"
+      "out of keys; 128+N ended by signal N.\n"
       "Key names:",
       platform::kPrinterVariable);
   int n = 0;
@@ -79,29 +86,10 @@ struct Arguments {
   bool haveSeed = false;
   std::uint32_t seed = 0;
   bool cp437 = false;
-  std::map<std::string, exchange::CommandArguments> verbs;  // by verb; a later one replaces an earlier
-  std::optional<TieBreakMethod> tieBreak;
-
-  // The verb to run: the first one given a first name, in the table's order.
-  const exchange::ExportFormat* command() const {
-    for (const exchange::ExportFormat& f : exchange::exportFormats())
-      if (auto given = verbs.find(f.verb); given != verbs.end() && !given->second.from.empty()) return &f;
-    return nullptr;
-  }
-  exchange::CommandArguments commandArguments() const {
-    exchange::CommandArguments given = verbs.at(command()->verb);
-    given.tieBreak = tieBreak;
-    return given;
-  }
+  std::string screenOption;  // the first option only the full-screen program takes; "" when none
+  const exchange::ExportFormat* verb = nullptr;
+  exchange::CommandArguments verbArguments;
 };
-
-// The two names after an export verb; false when they are missing.
-bool takeTwoNames(int argc, char** argv, int& i, exchange::CommandArguments& names) {
-  if (i + 2 >= argc) return false;
-  names.from = argv[++i];
-  names.to = argv[++i];
-  return true;
-}
 
 // "N H M S C A P O"
 std::string tieBreakLetters() {
@@ -110,10 +98,79 @@ std::string tieBreakLetters() {
   return letters;
 }
 
+constexpr int kExitFailed = 1;
+constexpr int kExitBadCommandLine = 2;
 constexpr int kExitScriptUsedUp = 3;
+
+// A bad or conflicting command line: one line, and the status --help names.
+int refuse(const std::string& why) {
+  std::fprintf(stderr, "veskarot: %s\n", why.c_str());
+  return kExitBadCommandLine;
+}
+
+// The seed as typed: digits only, within what the generator takes.
+std::optional<std::uint32_t> seedValue(const std::string& typed) {
+  if (typed.empty() || typed.size() > 10 || typed.find_first_not_of("0123456789") != std::string::npos)
+    return std::nullopt;
+  unsigned long long value = std::stoull(typed);
+  if (value > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
+  return std::uint32_t(value);
+}
+
+// The value after option `i`, or nullptr when it is missing or empty.
+const char* valueAfter(int argc, char** argv, int& i) {
+  if (i + 1 >= argc || argv[i + 1][0] == 0) return nullptr;
+  return argv[++i];
+}
+
+// The two names after an export verb; false when one is missing or empty.
+bool takeTwoNames(int argc, char** argv, int& i, exchange::CommandArguments& names) {
+  if (i + 2 >= argc || argv[i + 1][0] == 0 || argv[i + 2][0] == 0) return false;
+  names.from = argv[++i];
+  names.to = argv[++i];
+  return true;
+}
+
+// The options only the full-screen program (or its key script) takes.
+bool isScreenOption(const std::string& arg) {
+  return arg == "--keys" || arg == "--screen-out" || arg == "--seed" || arg == "--cp437";
+}
+
+// A screen option and its value; -1 to go on, or an exit code.
+int takeScreenOption(int argc, char** argv, int& i, Arguments& a) {
+  const std::string arg = argv[i];
+  if (a.screenOption.empty()) a.screenOption = arg;
+  if (arg == "--cp437") {
+    a.cp437 = true;
+    return -1;
+  }
+  const char* value = valueAfter(argc, argv, i);
+  if (!value) return refuse(arg + " needs a value");
+  if (arg == "--seed") {
+    std::optional<std::uint32_t> seed = seedValue(value);
+    if (!seed) return refuse("--seed needs a number from 0 to " +
+                             std::to_string(std::numeric_limits<std::uint32_t>::max()));
+    a.haveSeed = true;
+    a.seed = *seed;
+  } else {
+    (arg == "--keys" ? a.keysFile : a.screenOut) = value;
+  }
+  return -1;
+}
+
+// What may go together, once every argument is known; -1 when all is well.
+int checkCombination(const Arguments& a) {
+  const exchange::ExportFormat* verb = a.verb;
+  if (a.verbArguments.tieBreak && !(verb && verb->takesTieBreak)) return refuse("--tie-break needs --export-trf");
+  if (a.verbArguments.force && !(verb && verb->takesForce)) return refuse("--force needs --import-trf");
+  if (verb && !a.screenOption.empty()) return refuse(a.screenOption + " does not go with " + verb->verb);
+  if (!a.screenOut.empty() && a.keysFile.empty()) return refuse("--screen-out needs --keys");
+  return -1;
+}
 
 // Returns -1 to go on, or an exit code.
 int parseArguments(int argc, char** argv, Arguments& a) {
+  std::set<std::string> seen;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (arg == "--help" || arg == "-h") {
@@ -124,65 +181,70 @@ int parseArguments(int argc, char** argv, Arguments& a) {
       std::printf("%s\n", kVersion);
       return 0;
     }
-    if (arg == "--cp437") {
-      a.cp437 = true;
-      continue;
-    }
-    if (arg == "--seed" && i + 1 < argc) {
-      char* end = nullptr;
-      unsigned long v = std::strtoul(argv[++i], &end, 10);
-      if (!end || *end != 0) {
-        std::fprintf(stderr, "veskarot: --seed needs a number\n");
-        return 2;
-      }
-      a.haveSeed = true;
-      a.seed = std::uint32_t(v);
+    if (!seen.insert(arg).second) return refuse(arg + " given twice");
+    if (isScreenOption(arg)) {
+      if (int rc = takeScreenOption(argc, argv, i, a); rc >= 0) return rc;
       continue;
     }
     if (const exchange::ExportFormat* f = exchange::findVerb(arg); f && !f->wholeCommandLine) {
-      if (takeTwoNames(argc, argv, i, a.verbs[f->verb])) continue;
-      std::fprintf(stderr, "veskarot: %s %s\n", f->verb, f->namesMissing);
-      return 2;
+      if (a.verb) return refuse(std::string(a.verb->verb) + " and " + f->verb + " do not go together");
+      a.verb = f;
+      if (takeTwoNames(argc, argv, i, a.verbArguments)) continue;
+      return refuse(arg + " " + f->namesMissing);
     }
-    if (arg == "--tie-break" && i + 1 < argc) {
-      std::string letter = argv[++i];
-      if (letter.size() == 1)
-        a.tieBreak = tieBreakFromLetter(char(std::toupper(static_cast<unsigned char>(letter[0]))));
-      if (a.tieBreak) continue;
-      std::fprintf(stderr, "veskarot: --tie-break takes one of %s\n", tieBreakLetters().c_str());
-      return 2;
-    }
-    if ((arg == "--keys" || arg == "--screen-out") && i + 1 < argc) {
-      (arg == "--keys" ? a.keysFile : a.screenOut) = argv[++i];
+    if (arg == "--force") {
+      a.verbArguments.force = true;
       continue;
     }
-    if (arg == "--seed" || arg == "--keys" || arg == "--screen-out")
-      std::fprintf(stderr, "veskarot: %s needs a value\n", arg.c_str());
-    else std::fprintf(stderr, "veskarot: unknown option %s (try --help)\n", arg.c_str());
-    return 2;
+    if (arg == "--tie-break") {
+      const char* letter = valueAfter(argc, argv, i);
+      if (letter && std::strlen(letter) == 1)
+        a.verbArguments.tieBreak = tieBreakFromLetter(char(std::toupper(static_cast<unsigned char>(letter[0]))));
+      if (a.verbArguments.tieBreak) continue;
+      return refuse("--tie-break takes one of " + tieBreakLetters());
+    }
+    return refuse("unknown option " + arg + " (try --help)");
   }
-  if (a.tieBreak && !(a.command() && a.command()->takesTieBreak)) {
-    std::fprintf(stderr, "veskarot: --tie-break needs --export-trf\n");
-    return 2;
-  }
-  if (!a.screenOut.empty() && a.keysFile.empty()) {
-    std::fprintf(stderr, "veskarot: --screen-out needs --keys\n");
-    return 2;
-  }
-  return -1;
+  return checkCombination(a);
 }
 
-void writeScreen(Session& s, const std::string& path) {
-  if (path.empty()) return;
-  std::ofstream out(path, std::ios::binary | std::ios::app);
-  out << s.con().screenText();
-}
+// The --screen-out file: emptied at the start, one screen added at each
+// <snap> and at the end. A failed write is kept, so that the exit status
+// can say that the screens are not all there.
+class ScreenFile {
+ public:
+  explicit ScreenFile(std::string path) : path_(std::move(path)) {}
+  // False when the file cannot be created.
+  bool start() {
+    if (path_.empty()) return true;
+    std::ofstream out(path_, std::ios::binary | std::ios::trunc);
+    return out.good();
+  }
+  void add(Session& s) {
+    if (path_.empty()) return;
+    std::ofstream out(path_, std::ios::binary | std::ios::app);
+    out << s.con().screenText();
+    out.flush();
+    if (!out) failed_ = true;
+  }
+  // `rc`, or the status of a failed write when one failed (a signal's stays).
+  int exitStatus(int rc) const {
+    if (!failed_) return rc;
+    std::fprintf(stderr, "veskarot: %s\n", writeFailureLine(platform::WriteResult::WriteFailed, path_).c_str());
+    return rc > 128 ? rc : kExitFailed;
+  }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+  bool failed_ = false;
+};
 
 // Runs the session until the director quits or the keys run out.
-int runSession(Session& s, const Arguments& a) {
+int runSession(Session& s, ScreenFile& screens) {
   try {
     if (!showTitleScreen(s)) {
-      writeScreen(s, a.screenOut);
+      screens.add(s);
       return 0;
     }
     options::readStartupProfile(s);
@@ -190,7 +252,7 @@ int runSession(Session& s, const Arguments& a) {
     runMainMenu(s);
   } catch (const platform::EndOfKeys&) {
     // The program asked for a key the script does not have.
-    writeScreen(s, a.screenOut);
+    screens.add(s);
     return kExitScriptUsedUp;
   } catch (const platform::Terminated& t) {
     if (!s.t().dataSaved && s.t().playerCount > 0) {
@@ -201,11 +263,20 @@ int runSession(Session& s, const Arguments& a) {
         std::fprintf(stderr, "veskarot: unsaved data not written: the tournament would not read back\n");
       else std::fprintf(stderr, "veskarot: unsaved data could not be written anywhere\n");
     }
-    writeScreen(s, a.screenOut);
+    screens.add(s);
     return 128 + t.signal;
   }
-  writeScreen(s, a.screenOut);
+  screens.add(s);
   return 0;
+}
+
+// 0, or 1 with its line when standard output did not take what was written
+// to it (a closed pipe, a full disk).
+int standardOutputStatus() {
+  if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
+  std::fprintf(stderr, "veskarot: %s\n",
+               writeFailureLine(platform::WriteResult::WriteFailed, "standard output").c_str());
+  return kExitFailed;
 }
 
 // The export verbs run without a terminal and say one line.
@@ -219,11 +290,8 @@ int finishCommand(const exchange::CommandOutcome& o) {
 int runWholeCommandLine(int argc, char** argv) {
   const exchange::ExportFormat* f = argc >= 2 ? exchange::findVerb(argv[1]) : nullptr;
   if (!f || !f->wholeCommandLine) return -1;
-  if (argc != 4) {
-    std::fprintf(stderr, "veskarot: %s %s\n", f->verb, f->namesMissing);
-    return 2;
-  }
-  return finishCommand(f->command({argv[2], argv[3], std::nullopt}));
+  if (argc != 4 || argv[2][0] == 0 || argv[3][0] == 0) return refuse(std::string(f->verb) + " " + f->namesMissing);
+  return finishCommand(f->command({argv[2], argv[3], std::nullopt, false}));
 }
 
 std::uint32_t seedFor(const Arguments& a) { return a.haveSeed ? a.seed : std::random_device{}(); }
@@ -231,10 +299,13 @@ std::uint32_t seedFor(const Arguments& a) { return a.haveSeed ? a.seed : std::ra
 }  // namespace
 
 int runProgram(int argc, char** argv) {
+  // A reader of standard output that left (`| head`) is a failed write to
+  // report, not the end of the program without a word.
+  platform::ignoreFailedWriteSignals();
   if (int rc = runWholeCommandLine(argc, argv); rc >= 0) return rc;
   Arguments a;
-  if (int rc = parseArguments(argc, argv, a); rc >= 0) return rc;
-  if (a.command()) return finishCommand(a.command()->command(a.commandArguments()));
+  if (int rc = parseArguments(argc, argv, a); rc >= 0) return rc == 0 ? standardOutputStatus() : rc;
+  if (a.verb) return finishCommand(a.verb->command(a.verbArguments));
   platform::installTerminationHandlers();
   std::unique_ptr<platform::Printer> printerOwner = platform::systemPrinter();
   platform::Printer& printer = *printerOwner;
@@ -245,17 +316,19 @@ int runProgram(int argc, char** argv) {
       keys = std::make_unique<platform::ScriptKeySource>(platform::ScriptKeySource::fromFile(a.keysFile));
     } catch (const platform::KeyScriptError& e) {
       std::fprintf(stderr, "veskarot: %s\n", e.what());
-      return 2;
+      return kExitBadCommandLine;
     }
     platform::NullDisplay display;
     auto session = std::make_unique<Session>(*keys, display, printer, seedFor(a));
     session->con().setHeadless(true);
     session->textFiles = a.cp437 ? platform::TextEncoding::Cp437 : platform::TextEncoding::Utf8;
-    if (!a.screenOut.empty()) {
-      std::ofstream(a.screenOut, std::ios::binary | std::ios::trunc);
-      keys->onSnap([&] { writeScreen(*session, a.screenOut); });
+    ScreenFile screens(a.screenOut);
+    if (!screens.start()) {
+      std::fprintf(stderr, "veskarot: %s\n", writeFailureLine(platform::WriteResult::OpenFailed, a.screenOut).c_str());
+      return kExitFailed;
     }
-    return runSession(*session, a);
+    keys->onSnap([&] { screens.add(*session); });
+    return screens.exitStatus(runSession(*session, screens));
   }
 
   std::unique_ptr<platform::Terminal> terminal = platform::Terminal::open();
@@ -264,7 +337,8 @@ int runProgram(int argc, char** argv) {
   try {
     auto session = std::make_unique<Session>(*terminal, *terminal, printer, seedFor(a));
     session->textFiles = a.cp437 ? platform::TextEncoding::Cp437 : platform::TextEncoding::Utf8;
-    rc = runSession(*session, a);
+    ScreenFile noScreens("");
+    rc = runSession(*session, noScreens);
   } catch (const std::exception& e) {
     platform::restoreTerminal();
     std::fprintf(stderr, "veskarot: %s\n", e.what());

@@ -79,7 +79,7 @@ ClubFileChoice askClubFileName(Session& s) {
     deleteMessageRow(con);
     return ClubFileChoice::Unchanged;
   }
-  if (!platform::fileExists(name)) {
+  if (!platform::fileReadable(name)) {
     writeOnRow(con, screen::messageRow, screen::centreText("Cannot find " + name + ".  Press any key."),
                screen::highlighted);
     screen::pauseForKey(con);

@@ -139,7 +139,7 @@ GridEnd ClubGrid::run() {
 // the screen shut.
 bool haveClubList(Session& s) {
   if (s.t().clubListLoaded) return true;
-  if (platform::fileExists(files::ClubFile)) return readClubFile(s, files::ClubFile);
+  if (platform::fileReadable(files::ClubFile)) return readClubFile(s, files::ClubFile);
   return askClubFileName(s) == ClubFileChoice::Read;
 }
 

@@ -39,7 +39,7 @@ ImportOutcome importPreRegistration(Session& s) {
     return ImportOutcome::Cancelled;
   }
   std::optional<std::string> bytes;
-  if (platform::fileExists(name)) bytes = platform::readWholeFile(name);
+  if (platform::fileReadable(name)) bytes = platform::readWholeFile(name);
   if (!bytes) {
     footMessagePause(s, "Cannot find " + name + ".  Press any key.");
     return ImportOutcome::NothingRead;

@@ -17,14 +17,22 @@ bool holdsOurPages(const std::string& folder) {
   return index && index->find(kGeneratorMark) != std::string::npos;
 }
 
+std::string blockedPage(const std::string& folder, const std::vector<Page>& pages) {
+  for (const Page& page : pages)
+    if (std::string name = folder + "/" + page.fileName; !platform::regularFileOrFree(name)) return name;
+  return {};
+}
+
 WriteResult writeSite(const std::string& folder, const std::vector<Page>& pages) {
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error || !std::filesystem::is_directory(folder, error)) return {WriteOutcome::FolderFailed, folder};
+  if (std::string blocked = blockedPage(folder, pages); !blocked.empty())
+    return {WriteOutcome::NotARegularFile, blocked};
   for (const Page& page : pages) {
     std::string name = folder + "/" + page.fileName;
-    if (platform::writeFileAtomically(name, page.bytes) != platform::WriteResult::Ok)
-      return {WriteOutcome::WriteFailed, name};
+    if (platform::writeFileAtomically(name, page.bytes, platform::LinkAtName::Refuse) != platform::WriteResult::Ok)
+      return {platform::regularFileOrFree(name) ? WriteOutcome::WriteFailed : WriteOutcome::NotARegularFile, name};
   }
   return {};
 }

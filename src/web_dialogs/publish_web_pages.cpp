@@ -26,6 +26,9 @@ bool mayOverwrite(Session& s, const std::string& folder, const std::vector<web::
   return screen::askOverwriteQuestion(s.con(), what + folder + " (y/n)?");
 }
 
+// A link or another thing planted where a page goes is never followed nor replaced.
+std::string notARegularFile(const std::string& name) { return name + " is not a regular file.  Nothing written."; }
+
 // What the pages follow from the session: the tie-break method chosen
 // last, the cross-table option, the players per team; dated `writtenOn`.
 web::SiteSettings siteSettings(Session& s, const std::string& writtenOn) {
@@ -60,6 +63,10 @@ Published publishWebPages(Session& s) {
     return Published::Cancelled;
   }
   std::vector<web::Page> pages = web::buildSite(s.t(), siteSettings(s, writingDate()));
+  if (std::string blocked = web::blockedPage(folder, pages); !blocked.empty()) {
+    s.messageLine = notARegularFile(blocked);
+    return Published::Failed;
+  }
   if (!mayOverwrite(s, folder, pages)) {
     s.messageLine = "Web pages cancelled.";
     return Published::Cancelled;
@@ -67,6 +74,7 @@ Published publishWebPages(Session& s) {
   web::WriteResult written = web::writeSite(folder, pages);
   switch (written.outcome) {
     case web::WriteOutcome::FolderFailed: s.messageLine = "Error creating folder."; return Published::Failed;
+    case web::WriteOutcome::NotARegularFile: s.messageLine = notARegularFile(written.file); return Published::Failed;
     case web::WriteOutcome::WriteFailed: s.messageLine = "Error writing to file."; return Published::Failed;
     case web::WriteOutcome::Ok: break;
   }

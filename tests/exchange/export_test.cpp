@@ -2,7 +2,10 @@
 // here going out through the report file and coming back.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <fstream>
 
 #include "exchange/exchange_entries.h"
 #include "exchange/export_formats.h"
@@ -204,6 +207,19 @@ TEST(ReportFileCommands, FailuresSayWhy) {
   o = exchange::exportTrfCommand(dir.file("none.reg"), "-", TieBreakMethod::Rating);
   EXPECT_EQ(o.exitCode, 1);
   EXPECT_EQ(o.message, "cannot read " + dir.file("none.reg") + ".");
+}
+
+// A shared folder may give the director the details without the right to
+// change them; they are read all the same (no write bit: read-only even for
+// the superuser).
+TEST(ReportFileCommands, ReadOnlyDetailsAreRead) {
+  ScratchDirectory dir("trf-read-only-details");
+  const std::string details = dir.file("SPRING.trd");
+  std::ofstream(details) << "city = Bergen\nrounds planned = 9\n";
+  ASSERT_EQ(chmod(details.c_str(), 0444), 0);
+  files::ReportDetails read = exchange::readDetailsBeside(details);
+  EXPECT_EQ(read.city, "Bergen");
+  EXPECT_EQ(read.roundsPlanned, 9);
 }
 
 }  // namespace

@@ -28,6 +28,40 @@ TEST(WriteFileAtomically, ReplacesTheFileALinkNames) {
   EXPECT_EQ(readWholeFile(dir + "/real.reg").value_or(""), "new");
 }
 
+// What the program writes for others (the web pages) never goes through a
+// link planted at its name, nor replaces a folder or a FIFO.
+TEST(WriteFileAtomically, RefusingLinksLeavesWhatTheyNameAlone) {
+  testing::ScratchDirectory scratch("atomic-refuse-link");
+  const std::string& dir = scratch.path();
+  std::ofstream(dir + "/secret.reg") << "PRECIOUS";
+  ASSERT_EQ(symlink((dir + "/secret.reg").c_str(), (dir + "/link.html").c_str()), 0);
+  ASSERT_EQ(symlink((dir + "/nowhere").c_str(), (dir + "/dangling.html").c_str()), 0);
+  ASSERT_EQ(mkfifo((dir + "/fifo.html").c_str(), 0644), 0);
+  for (const char* name : {"/link.html", "/dangling.html", "/fifo.html"}) {
+    EXPECT_FALSE(regularFileOrFree(dir + name)) << name;
+    EXPECT_EQ(writeFileAtomically(dir + name, "<html>", LinkAtName::Refuse), WriteResult::OpenFailed) << name;
+  }
+  EXPECT_EQ(readWholeFile(dir + "/secret.reg").value_or(""), "PRECIOUS");
+  EXPECT_FALSE(std::filesystem::exists(dir + "/nowhere"));
+  EXPECT_TRUE(regularFileOrFree(dir + "/secret.reg"));
+  EXPECT_TRUE(regularFileOrFree(dir + "/new.html"));
+  EXPECT_EQ(writeFileAtomically(dir + "/new.html", "<html>", LinkAtName::Refuse), WriteResult::Ok);
+  EXPECT_EQ(readWholeFile(dir + "/new.html").value_or(""), "<html>");
+}
+
+TEST(SameFile, ThroughLinksAndNotAtAllForMissingFiles) {
+  testing::ScratchDirectory scratch("same-file");
+  const std::string& dir = scratch.path();
+  std::ofstream(dir + "/a.reg") << "a";
+  std::ofstream(dir + "/b.reg") << "a";
+  ASSERT_EQ(symlink((dir + "/a.reg").c_str(), (dir + "/link.reg").c_str()), 0);
+  EXPECT_TRUE(sameFile(dir + "/a.reg", dir + "/a.reg"));
+  EXPECT_TRUE(sameFile(dir + "/a.reg", dir + "/../" + dir.substr(dir.rfind('/') + 1) + "/a.reg"));
+  EXPECT_TRUE(sameFile(dir + "/link.reg", dir + "/a.reg"));
+  EXPECT_FALSE(sameFile(dir + "/a.reg", dir + "/b.reg")) << "equal bytes, two files";
+  EXPECT_FALSE(sameFile(dir + "/missing", dir + "/missing"));
+}
+
 TEST(WriteFileAtomically, LeavesAReadOnlyFileAlone) {
   testing::ScratchDirectory scratch("atomic-readonly");
   const std::string& dir = scratch.path();

@@ -2,9 +2,13 @@
 // standard error.
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 #include "testkit/scratch.h"
@@ -70,6 +74,101 @@ TEST(TrfCommands, LongFilesAreReadWholeOrRefused) {
   EXPECT_EQ(huge.exitCode, 1);
   EXPECT_EQ(huge.err, "veskarot: huge.trf: Longer than 16 MiB, the most a report file may be.\n");
   EXPECT_FALSE(std::ifstream(dir.file("huge.reg")).good()) << "nothing saved";
+}
+
+std::string gen24() { return std::string(VESKAROT_TEST_DATA) + "/files/trf/gen24.trf"; }
+
+// A tournament file imported into the scratch folder, with its bytes.
+std::string importedTournament(const ScratchDirectory& dir, const std::string& name) {
+  EXPECT_EQ(run(dir, "--import-trf " + shellQuoted(gen24()) + " " + name).exitCode, 0);
+  return readWholeFile(dir.file(name));
+}
+
+TEST(TrfCommands, AnOutputThatIsTheInputIsRefused) {
+  ScratchDirectory dir("trf-cli-same-file");
+  const std::string tournament = importedTournament(dir, "a.reg");
+  ASSERT_FALSE(tournament.empty());
+  std::filesystem::create_symlink("a.reg", dir.file("link.trf"));
+  std::filesystem::copy_file(dir.file("a.reg"), dir.file("index.html"));
+  const std::string report = readWholeFile(gen24());
+  std::ofstream(dir.file("in.trf"), std::ios::binary) << report;
+  const struct {
+    const char* args;
+    const char* err;
+  } cases[] = {
+      {"--export-trf a.reg a.reg", "veskarot: a.reg is the input file; nothing written.\n"},
+      {"--export-trf a.reg link.trf", "veskarot: link.trf is the input file; nothing written.\n"},
+      {"--export-trf a.reg ./a.reg", "veskarot: ./a.reg is the input file; nothing written.\n"},
+      {"--publish index.html .", "veskarot: ./index.html is the input file; nothing written.\n"},
+      {"--import-trf in.trf in.trf --force", "veskarot: in.trf is the input file; nothing written.\n"},
+  };
+  for (const auto& c : cases) {
+    CommandRun r = run(dir, c.args);
+    EXPECT_EQ(r.exitCode, 1) << c.args;
+    EXPECT_EQ(r.err, c.err) << c.args;
+  }
+  EXPECT_EQ(readWholeFile(dir.file("a.reg")), tournament);
+  EXPECT_EQ(readWholeFile(dir.file("index.html")), tournament);
+  EXPECT_EQ(readWholeFile(dir.file("in.trf")), report);
+  EXPECT_FALSE(std::filesystem::exists(dir.file("style.css"))) << "no page written";
+}
+
+TEST(TrfCommands, APublishNeverGoesThroughALinkInTheFolder) {
+  ScratchDirectory dir("publish-cli-planted");
+  importedTournament(dir, "t.reg");
+  std::filesystem::create_directories(dir.file("site"));
+  std::filesystem::create_directories(dir.file("outside"));
+  std::ofstream(dir.file("outside/secret.reg")) << "PRECIOUS";
+  std::filesystem::create_symlink("../outside/secret.reg", dir.file("site/index.html"));
+  CommandRun r = run(dir, "--publish t.reg site");
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.err, "veskarot: site/index.html is not a regular file; nothing written.\n");
+  EXPECT_EQ(readWholeFile(dir.file("outside/secret.reg")), "PRECIOUS");
+}
+
+// An existing tournament may hold more than the report brings back (clubs,
+// fees, withdrawals): it is replaced only when the director says so.
+TEST(TrfCommands, AnImportReplacesAnExistingTournamentOnlyWithForce) {
+  ScratchDirectory dir("trf-cli-force");
+  std::ofstream(dir.file("OPEN.reg")) << "the director's tournament";
+  std::filesystem::create_symlink("elsewhere.reg", dir.file("dangling.reg"));
+  const std::string sample = shellQuoted(gen24());
+  for (const char* name : {"OPEN.reg", "dangling.reg"}) {
+    CommandRun kept = run(dir, "--import-trf " + sample + " " + name);
+    EXPECT_EQ(kept.exitCode, 1) << name;
+    EXPECT_EQ(kept.err, std::string("veskarot: ") + name + " exists; use --force to replace it.\n");
+  }
+  EXPECT_EQ(readWholeFile(dir.file("OPEN.reg")), "the director's tournament");
+  EXPECT_FALSE(std::filesystem::exists(dir.file("elsewhere.reg")));
+  CommandRun forced = run(dir, "--force --import-trf " + sample + " OPEN.reg");
+  EXPECT_EQ(forced.exitCode, 0) << forced.err;
+  EXPECT_EQ(readWholeFile(dir.file("OPEN.reg")), importedTournament(dir, "fresh.reg"));
+}
+
+// `| head` or `| true`: the reader leaves before the report is written.
+TEST(TrfCommands, AReaderThatLeftIsAFailedWriteNotADeath) {
+  ScratchDirectory dir("trf-cli-pipe");
+  importedTournament(dir, "a.reg");
+  int pipeEnds[2];
+  ASSERT_EQ(pipe(pipeEnds), 0);
+  close(pipeEnds[0]);
+  const std::string err = dir.file("err.txt");
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    dup2(pipeEnds[1], STDOUT_FILENO);
+    int errFd = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    dup2(errFd, STDERR_FILENO);
+    if (chdir(dir.path().c_str()) != 0) _exit(99);
+    execl(VESKAROT_BINARY, VESKAROT_BINARY, "--export-trf", "a.reg", "-", static_cast<char*>(nullptr));
+    _exit(98);
+  }
+  close(pipeEnds[1]);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  EXPECT_EQ(readWholeFile(err), "veskarot: error writing to standard output.\n");
 }
 
 }  // namespace

@@ -2,12 +2,15 @@
 // shared places of the standings, and the escaping of hostile text.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 
 #include "model/standings_table.h"
 #include "web/html_text.h"
 #include "web/site.h"
+#include "web/site_writer.h"
 #include "web/web_fixture.h"
 
 namespace vk::testing {
@@ -33,6 +36,29 @@ TEST(WebPages, GoldenSiteOfASmallTournament) {
   for (const std::string& name : expected) {
     ASSERT_TRUE(pages.count(name)) << name;
     expectListing(pages[name], "web", name);
+  }
+}
+
+// Someone who may write to a shared web folder plants a link where a page
+// goes: the page is refused before any is written, and what the link names
+// stays as it was.
+TEST(SiteWriter, NeverFollowsOrReplacesWhatIsNotARegularFile) {
+  auto t = emptyTournament();
+  webEvent(*t);
+  const std::vector<web::Page> pages = web::buildSite(*t, {});
+  for (const char* planted : {"index.html", "style.css", "standings.html"}) {
+    ScratchDirectory dir("site-planted");
+    const std::string site = dir.file("site"), secret = dir.file("secret.reg");
+    std::filesystem::create_directory(site);
+    std::ofstream(secret) << "PRECIOUS";
+    if (std::string(planted) == "standings.html") std::filesystem::create_directory(site + "/" + planted);
+    else std::filesystem::create_symlink(secret, site + "/" + planted);
+    web::WriteResult written = web::writeSite(site, pages);
+    EXPECT_EQ(written.outcome, web::WriteOutcome::NotARegularFile) << planted;
+    EXPECT_EQ(written.file, site + "/" + planted);
+    EXPECT_EQ(web::blockedPage(site, pages), site + "/" + planted);
+    EXPECT_EQ(readWholeFile(secret), "PRECIOUS") << planted;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(site), {}), 1) << "no page written";
   }
 }
 

@@ -2,6 +2,8 @@
 // question, and what the message line says.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/file_system.h"
 #include "testkit/test_session.h"
 #include "web/web_fixture.h"
@@ -55,6 +57,22 @@ TEST(PublishWebPages, TypedFolderAndItsFailure) {
   ts.keys("taken<Enter>");
   EXPECT_EQ(web_dialogs::publishWebPages(ts.s()), web_dialogs::Published::Failed);
   EXPECT_EQ(ts.s().messageLine, "Error creating folder.");
+}
+
+// A link in the folder is refused before the overwrite question, which
+// would otherwise offer to replace the file it names.
+TEST(PublishWebPages, ALinkPlantedInTheFolderIsRefused) {
+  InFreshDirectory here("publish-planted");
+  std::filesystem::create_directory("site");
+  platform::writeFileAtomically("secret.reg", "PRECIOUS");
+  std::filesystem::create_symlink("../secret.reg", "site/style.css");
+  TestSession ts("site<Enter>y");
+  webEvent(ts.t());
+  EXPECT_EQ(web_dialogs::publishWebPages(ts.s()), web_dialogs::Published::Failed);
+  EXPECT_EQ(ts.s().messageLine, "site/style.css is not a regular file.  Nothing written.");
+  EXPECT_EQ(ts.keysLeft(), 1u) << "no overwrite question";
+  EXPECT_EQ(platform::readWholeFile("secret.reg").value_or(""), "PRECIOUS");
+  EXPECT_FALSE(platform::fileExists("site/index.html"));
 }
 
 TEST(PublishWebPages, NothingToPublishWithoutPlayers) {
