@@ -54,11 +54,11 @@ bool askDetails(Session& s, files::ReportDetails& d) {
   }
   std::string rounds = d.roundsPlanned > 0 ? std::to_string(d.roundsPlanned) : std::string();
   screen::EditOptions options;
-  options.maxLength = 2;
+  options.maxLength = files::kRoundsPlannedDigits;
   options.allowedChars = screen::digitChars;
   if (!askText(s, " Number of rounds planned : ", rounds, options)) return false;
   long n = 0;
-  d.roundsPlanned = parseWholeNumber(rounds, n) && n > 0 && n <= 99 ? int(n) : 0;
+  d.roundsPlanned = parseWholeNumber(rounds, n) && n > 0 && n <= files::kMaxRoundsPlanned ? int(n) : 0;
   return true;
 }
 

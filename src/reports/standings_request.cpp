@@ -53,7 +53,7 @@ bool askPlayersPerTeam(Session& s) {
     if (escaped) return true;
     if (!parseWholeNumber(text, value)) value = 0;
   }
-  s.reports.playersPerTeam = std::int16_t(value > 0 ? value : 600);
+  s.reports.playersPerTeam = std::int16_t(value > 0 ? value : kWholeTeam);
   return false;
 }
 
