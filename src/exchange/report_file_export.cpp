@@ -95,7 +95,7 @@ void exportReportFile(Session& s) {
   }
   // The details are only a proposal for the next export: a failure to keep
   // them does not undo the report.
-  if (!detailsFile.empty()) platform::writeFileAtomically(detailsFile, files::encodeReportDetails(details));
+  if (!detailsFile.empty()) (void)platform::writeFileAtomically(detailsFile, files::encodeReportDetails(details));
   s.messageLine = "Report file written.";
 }
 

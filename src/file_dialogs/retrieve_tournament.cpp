@@ -124,7 +124,9 @@ void askFileToRead(Session& s, bool& proceed, std::string& name) {
 
 void retrieveTournament(Session& s) {
   screen::Console& con = s.con();
-  if (!s.t().dataSaved) offerToSaveFirst(s);
+  // The retrieval goes on to its file prompt whatever the answer: ESC there
+  // still keeps the data in memory, a failed save's message shown after.
+  if (!s.t().dataSaved) (void)offerToSaveFirst(s);
   clearPromptBoxArea(con);
   screen::openPromptBox(con, kReadPrompt, "HOME = Recently-used filenames    F6 = Directory");
   bool proceed = false;
@@ -141,8 +143,8 @@ void retrieveTournament(Session& s) {
   files::ReadOutcome outcome = bytes ? files::decodeTournament(*bytes, s.t()) : files::ReadOutcome::ReadFailure;
   if (outcome != files::ReadOutcome::Ok) {
     s.resetTournament();
-    s.messageLine =
-        outcome == files::ReadOutcome::AllocationFailure ? "Not enough memory." : "Error reading from file.  Data reset.";
+    s.messageLine = outcome == files::ReadOutcome::AllocationFailure ? "Not enough memory."
+                                                                     : "Error reading from file.  Data reset.";
     return;
   }
   Tournament& t = s.t();

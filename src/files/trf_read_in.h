@@ -8,9 +8,9 @@
 
 namespace vk::files {
 
-enum class ReadInStatus { Ok, Refused, NoPlayers };
+enum class [[nodiscard]] ReadInStatus{Ok, Refused, NoPlayers};
 
-struct TrfReadIn {
+struct [[nodiscard]] TrfReadIn {
   ReadInStatus status = ReadInStatus::Refused;
   std::string error;   // why the lines were refused ("Line 12: ..."), when Refused
   int idsLeftOut = 0;  // FIDE IDs too long for a member ID

@@ -18,10 +18,10 @@ void lateEntryChoice(Session& s, int rank);
 
 // Asks for a pre-registration file and, when one is given, replaces the
 // tournament by its players.
-enum class ImportOutcome {
-  Cancelled,    // the name prompt was left empty or with ESC
-  NothingRead,  // no such file: the tournament is as it was
-  Replaced,     // the tournament was replaced (by what was read, or emptied)
+enum class [[nodiscard]] ImportOutcome{
+    Cancelled,    // the name prompt was left empty or with ESC
+    NothingRead,  // no such file: the tournament is as it was
+    Replaced,     // the tournament was replaced (by what was read, or emptied)
 };
 ImportOutcome importPreRegistration(Session& s);
 

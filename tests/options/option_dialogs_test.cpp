@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "options/options_entries.h"
-#include "stand_in_exports.h"
 #include "screen/dialogs.h"
+#include "stand_in_exports.h"
 #include "testkit/test_session.h"
 
 namespace vk::options {
@@ -12,7 +12,7 @@ namespace {
 
 using testing::TestSession;
 
-void runOptions(TestSession& ts) { optionsMenu(ts.s(), vk::options::kStandInExports); }
+void runOptions(TestSession& ts) { (void)optionsMenu(ts.s(), vk::options::kStandInExports); }
 
 // Screen text by column, in code page 437, so frames count one cell each.
 std::string cells(TestSession& ts, int row, int column, int width) {

@@ -36,7 +36,9 @@ TEST(PublishWebPages, OverwriteQuestionGuardsPagesAlreadyThere) {
     TestSession ts("<Enter>");
     webEvent(ts.t());
     ASSERT_EQ(web_dialogs::publishWebPages(ts.s()), web_dialogs::Published::Written);
-    platform::writeFileAtomically("CLUB/index.html", std::string("<meta name=\"generator\" content=\"Veskarot\">"));
+    ASSERT_EQ(
+        platform::writeFileAtomically("CLUB/index.html", std::string("<meta name=\"generator\" content=\"Veskarot\">")),
+        platform::WriteResult::Ok);
     ts.keys(c.secondKeys);
     EXPECT_EQ(web_dialogs::publishWebPages(ts.s()), c.outcome) << c.secondKeys;
     EXPECT_EQ(ts.s().messageLine, c.message) << c.secondKeys;
@@ -47,7 +49,8 @@ TEST(PublishWebPages, OverwriteQuestionGuardsPagesAlreadyThere) {
 
 TEST(PublishWebPages, TypedFolderAndItsFailure) {
   InFreshDirectory here("publish-typed");
-  platform::writeFileAtomically("taken", "a plain file where the folder should go");
+  ASSERT_EQ(platform::writeFileAtomically("taken", "a plain file where the folder should go"),
+            platform::WriteResult::Ok);
   TestSession ts("site<Enter>");
   webEvent(ts.t());
   EXPECT_EQ(web_dialogs::publishWebPages(ts.s()), web_dialogs::Published::Written);
