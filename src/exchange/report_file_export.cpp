@@ -81,7 +81,7 @@ void exportReportFile(Session& s) {
   }
   const std::string detailsFile = files::reportDetailsFileName(t.fileStem);
   files::ReportDetails details = readDetailsBeside(detailsFile);
-  if (!askDetails(s, details) || reports::chooseTieBreakMethod(s)) {
+  if (!askDetails(s, details) || reports::chooseTieBreakMethod(s) == screen::Decision::Cancelled) {
     s.con().setRegion(screen::regions::fullScreen);
     screen::clearPrompt(s.con());
     s.messageLine = std::string(kCancelled);
