@@ -64,6 +64,7 @@ bool readOptionsProfile(Session& s, const std::string& name, bool atStartUp) {
   return out.coloursChanged;
 }
 
-void readStartupProfile(Session& s) { readOptionsProfile(s, files::kStartupProfileName, true); }
+// Nothing is on the screen yet, so changed colours need no redrawing.
+void readStartupProfile(Session& s) { (void)readOptionsProfile(s, files::kStartupProfileName, true); }
 
 }  // namespace vk::options

@@ -32,7 +32,7 @@ ReportFile openChosenDestination(Session& s, char choice, const std::string& can
 // place of what the listing said.
 void finishListing(Session& s, ReportFile& out);
 
-bool printerReady(Session& s);
+[[nodiscard]] bool printerReady(Session& s);
 void formFeed(Session& s);
 void showDumpingBanner(Session& s);
 
@@ -42,7 +42,7 @@ class Listing {
  public:
   Listing(Session& s, ReportFile& out) : s_(s), out_(out) {}
   // True when the director pressed ESC (message line "Dumping aborted.").
-  bool aborted();
+  [[nodiscard]] bool aborted();
   void line(std::string_view text = {});  // writes a line and counts it
   // Form feed when page ejection is on and the counter has reached the limit
   // (`strict`: the counter must exceed it).

@@ -32,10 +32,10 @@ constexpr std::size_t kLongestTextFile = std::size_t(4) << 20;
 
 // Whole-file reading; nullopt when the file cannot be opened or read, or is
 // longer than kLongestTextFile.
-std::optional<std::string> readWholeFile(const std::string& name);
+[[nodiscard]] std::optional<std::string> readWholeFile(const std::string& name);
 
 // At most the first `maxBytes` bytes of a file; nullopt as readWholeFile.
-std::optional<std::string> readFileStart(const std::string& name, std::size_t maxBytes);
+[[nodiscard]] std::optional<std::string> readFileStart(const std::string& name, std::size_t maxBytes);
 
 // Writes the bytes to a new file beside `name` and puts it in place only when
 // it is complete, so a failed write leaves any old file as it was.
@@ -57,7 +57,7 @@ bool isTemporarySaveName(const std::string& name);
 std::string executableDirectory();  // folder of the running program ("" if unknown)
 
 // The first of: the current directory, the program's folder, shareDir.
-std::optional<std::string> findDataFile(const std::string& name, const std::string& shareDir);
+[[nodiscard]] std::optional<std::string> findDataFile(const std::string& name, const std::string& shareDir);
 
 std::uint64_t freeMemoryBytes();
 void sleepMilliseconds(int ms);

@@ -70,7 +70,7 @@ struct KeyName {
   KeyPress key;
 };
 const std::vector<KeyName>& keyNames();
-std::optional<KeyPress> keyByName(std::string_view name);
+[[nodiscard]] std::optional<KeyPress> keyByName(std::string_view name);
 std::string nameOfKey(KeyPress key);
 
 }  // namespace vk::platform

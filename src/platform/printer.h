@@ -19,12 +19,12 @@ constexpr const char* kPrinterVariable = "VESKAROT_PRINTER";
 class Printer {
  public:
   virtual ~Printer() = default;
-  virtual bool ready() = 0;  // the printer can take output now
-  virtual bool open() = 0;   // start a print job
-  virtual bool write(std::string_view cp437) = 0;
+  [[nodiscard]] virtual bool ready() = 0;  // the printer can take output now
+  [[nodiscard]] virtual bool open() = 0;   // start a print job
+  [[nodiscard]] virtual bool write(std::string_view cp437) = 0;
   // Ends the job; false when it did not reach the printer (a failed flush,
   // a spooler that failed or never finished).
-  virtual bool close() = 0;
+  [[nodiscard]] virtual bool close() = 0;
 };
 
 // The printer named by VESKAROT_PRINTER (or the given path).
@@ -32,11 +32,11 @@ class DevicePrinter : public Printer {
  public:
   explicit DevicePrinter(std::string path) : path_(std::move(path)) {}
   static std::string pathFromEnvironment();
-  bool ready() override;
-  bool open() override;
-  bool write(std::string_view cp437) override;
-  bool close() override;
-  ~DevicePrinter() override { close(); }
+  [[nodiscard]] bool ready() override;
+  [[nodiscard]] bool open() override;
+  [[nodiscard]] bool write(std::string_view cp437) override;
+  [[nodiscard]] bool close() override;
+  ~DevicePrinter() override { (void)close(); }  // a job left open has no one to report to
 
  private:
   std::string path_;
@@ -54,14 +54,14 @@ class SpoolPrinter : public Printer {
       : command_(std::move(command)), patience_(patience) {}
   // The command exists and has a destination: LPDEST or PRINTER is set, or
   // lpstat names a system default destination.
-  bool ready() override;
-  bool open() override;
-  bool write(std::string_view cp437) override;
-  bool close() override;
-  ~SpoolPrinter() override { close(); }
+  [[nodiscard]] bool ready() override;
+  [[nodiscard]] bool open() override;
+  [[nodiscard]] bool write(std::string_view cp437) override;
+  [[nodiscard]] bool close() override;
+  ~SpoolPrinter() override { (void)close(); }  // a job left open has no one to report to
 
  private:
-  bool waitForChild();
+  [[nodiscard]] bool waitForChild();
 
   std::string command_;
   std::chrono::milliseconds patience_;

@@ -40,7 +40,7 @@ class MainMenu {
 
 // The program after start-up: title screen, profile, main menu until quit.
 // Returns false when the director declined the notice on the title screen.
-bool showTitleScreen(Session& s);
+[[nodiscard]] bool showTitleScreen(Session& s);
 void runMainMenu(Session& s);
 
 }  // namespace vk

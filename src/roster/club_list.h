@@ -20,7 +20,7 @@ ClubListEnd showClubList(Session& s);
 
 // True when the whole file was read; a bad rating leaves the list in
 // memory, and the file name it belongs to, as they were.
-bool readClubFile(Session& s, const std::string& name);
+[[nodiscard]] bool readClubFile(Session& s, const std::string& name);
 // Replaces the file clubFileName with the list; a failure is left on the
 // message line.
 void writeClubFile(Session& s);

@@ -28,6 +28,6 @@ ImportOutcome importPreRegistration(Session& s);
 // Reads a rank typed on the prompt line: PgUp / PgDn turn
 // the roster page before the first ordinary key. Returns false when the
 // entry was cancelled; `text` holds what was typed.
-bool readRankEntry(Session& s, std::string& text, std::string_view allowed);
+[[nodiscard]] bool readRankEntry(Session& s, std::string& text, std::string_view allowed);
 
 }  // namespace vk::roster

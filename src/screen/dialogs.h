@@ -47,7 +47,7 @@ void closePromptBox(Console& con, bool hadHint);
 enum class [[nodiscard]] Decision{GoOn, Cancelled};
 
 // Y or N; every other key is ignored.
-bool askYesNo(Console& con);
+[[nodiscard]] bool askYesNo(Console& con);
 enum class [[nodiscard]] Answer{Yes, No, Escaped};
 // Y, N, ESC, and Enter for the default when there is one.
 Answer askYesNoDefault(Console& con, bool defaultYes, bool hasDefault = true);
@@ -58,7 +58,7 @@ Answer askYesNoDefault(Console& con, bool defaultYes, bool hasDefault = true);
 std::string askNameInPromptBox(Console& con, std::string_view prompt, const std::string& proposed);
 // `question` centred on the prompt row in the highlighted role; true for y.
 // The prompt row is cleared afterwards and the full screen is current.
-bool askOverwriteQuestion(Console& con, const std::string& question);
+[[nodiscard]] bool askOverwriteQuestion(Console& con, const std::string& question);
 
 // One-key menu: keys are folded to upper case and read until one is in
 // `choices`; Enter gives `enterMeans` (ignored when 0); ESC gives key::Esc when

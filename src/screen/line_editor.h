@@ -33,7 +33,7 @@ constexpr EditOptions fileNameField(bool replaceOnType) {
 // cancelled with ESC (the value then holds what was typed so far), false on
 // Enter. An initial value of exactly ESC or Enter returns cancelled at once
 // with an empty value (the pre-read first key of numeric fields).
-bool editLine(Console& con, std::string& value, const EditOptions& options);
+[[nodiscard]] bool editLine(Console& con, std::string& value, const EditOptions& options);
 
 // The first key of a prompt that reads it before any field is edited,
 // read with the cursor shown where it stands.
@@ -41,7 +41,7 @@ KeyPress readFirstKey(Console& con);
 
 // The pre-read numeric entry: the first key has already been read by the
 // caller; it becomes the initial value of the field.
-bool editLineFromKey(Console& con, std::string& value, KeyPress first, const EditOptions& options);
+[[nodiscard]] bool editLineFromKey(Console& con, std::string& value, KeyPress first, const EditOptions& options);
 
 using vk::parseWholeNumber;
 
