@@ -40,7 +40,7 @@ bool askText(Session& s, std::string_view prompt, std::string& value, const scre
   screen::Console& con = s.con();
   screen::openPromptBox(con, prompt);
   con.gotoXY(int(prompt.size()) + 1, 1);
-  bool escaped = screen::editLine(con, value, options);
+  bool escaped = screen::editLine(con, value, options) == screen::Decision::Cancelled;
   con.setRegion(screen::regions::fullScreen);
   return !escaped;
 }

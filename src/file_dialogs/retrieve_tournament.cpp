@@ -102,7 +102,7 @@ void askFileToRead(Session& s, bool& proceed, std::string& name) {
   if (!last.extended && last.code == key::Backspace && !name.empty()) name.pop_back();
   if (!escaped && !entered) {
     con.clearToEndOfLine();
-    escaped = screen::editLine(con, name, screen::fileNameField(false));
+    escaped = screen::editLine(con, name, screen::fileNameField(false)) == screen::Decision::Cancelled;
   }
   con.setRegion(screen::regions::fullScreen);
   if (escaped || name.empty()) {

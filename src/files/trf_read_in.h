@@ -8,7 +8,7 @@
 
 namespace vk::files {
 
-enum class [[nodiscard]] ReadInStatus{Ok, Refused, NoPlayers};
+enum class [[nodiscard]] ReadInStatus { Ok, Refused, NoPlayers };
 
 struct [[nodiscard]] TrfReadIn {
   ReadInStatus status = ReadInStatus::Refused;

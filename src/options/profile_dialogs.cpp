@@ -26,7 +26,7 @@ std::string askProfileName(Session& s) {
   screen::Console& con = s.con();
   std::string name;
   screen::openPromptBox(con, "  Enter the profile file name: ");
-  bool escaped = screen::editLine(con, name, screen::fileNameField(true));
+  bool escaped = screen::editLine(con, name, screen::fileNameField(true)) == screen::Decision::Cancelled;
   con.setRegion(screen::regions::fullScreen);
   if (escaped || name.empty()) {
     s.messageLine = "Cancelled.";

@@ -20,7 +20,7 @@ Decision askDumpFileName(Session& s, std::string& name) {
   Console& con = s.con();
   writePromptLine(con, " Enter name of file to dump to:  ");
   name.clear();
-  return editLine(con, name, fileNameField(true)) ? Decision::Cancelled : Decision::GoOn;
+  return editLine(con, name, fileNameField(true));
 }
 
 Decision askOverwriteOrAppend(Session& s, const std::string& name, bool& append) {

@@ -43,12 +43,12 @@ constexpr std::size_t kLongestTextFile = std::size_t(4) << 20;
 // beside the target is never followed), gets the old file's permission bits,
 // and survives a power cut once Ok is returned. After a success, temporaries
 // that killed runs of this program left in that directory are removed.
-enum class [[nodiscard]] WriteResult{Ok, OpenFailed, WriteFailed};
+enum class [[nodiscard]] WriteResult { Ok, OpenFailed, WriteFailed };
 WriteResult writeFileAtomically(const std::string& name, const std::string& bytes);
 
 // Creates `name` with the bytes, complete or not at all, and never in place
 // of a file or link of that name that exists already.
-enum class [[nodiscard]] CreateResult{Ok, NameTaken, Failed};
+enum class [[nodiscard]] CreateResult { Ok, NameTaken, Failed };
 CreateResult createFileExclusively(const std::string& name, const std::string& bytes);
 
 // True for the names this program gives its temporary save files.

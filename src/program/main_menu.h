@@ -7,7 +7,7 @@
 namespace vk {
 
 // What the menu does after a key.
-enum class [[nodiscard]] AfterKey{
+enum class [[nodiscard]] AfterKey {
     Nothing,      // a key that starts nothing
     RestoreMenu,  // a command ran: put the saved menu screen back
     RedrawMenu,   // a command changed the colours: the saved copy is stale

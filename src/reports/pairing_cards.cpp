@@ -169,7 +169,7 @@ bool askCardNumber(Session& s, std::string_view prompt, int lowest, int highest,
   Console& con = s.con();
   writePromptLine(con, prompt);
   std::string text;
-  bool cancelled = editLine(con, text, {true, 3, digitChars, {}});
+  bool cancelled = editLine(con, text, {true, 3, digitChars, {}}) == Decision::Cancelled;
   con.setRegion(regions::fullScreen);
   if (cancelled) {
     s.messageLine = "Cancelled.";

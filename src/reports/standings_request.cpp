@@ -48,7 +48,7 @@ Decision askPlayersPerTeam(Session& s) {
       EditOptions options;
       options.maxLength = 3;
       options.allowedChars = digitChars;
-      escaped = editLineFromKey(con, text, k, options);
+      escaped = editLineFromKey(con, text, k, options) == Decision::Cancelled;
     }
     if (escaped) return Decision::Cancelled;
     if (!parseWholeNumber(text, value)) value = 0;

@@ -8,7 +8,7 @@
 
 namespace vk::roster {
 
-enum class [[nodiscard]] ClubListEnd{
+enum class [[nodiscard]] ClubListEnd {
     NoList,       // no list in memory and none read: the screen closed at once
     ReadFailed,   // a club file asked for from the screen could not be read
     PlayersFull,  // the player table filled up (allocationFailed is set too)
@@ -28,7 +28,7 @@ void writeClubFile(Session& s);
 // When ratings were corrected, asks whether to write them to clubFileName.
 void offerToSaveClubData(Session& s);
 
-enum class [[nodiscard]] ClubFileChoice{Unchanged, Read, ReadFailed};
+enum class [[nodiscard]] ClubFileChoice { Unchanged, Read, ReadFailed };
 ClubFileChoice askClubFileName(Session& s);
 
 // Escaped means the member is not to be registered.

@@ -33,7 +33,7 @@ void drawRegistrationForm(Session& s);
 // Runs one form from empty buffers until it is finished.
 void runRegistrationForm(Session& s, RegistrationForm& form, const FormHotKey& onHotKey);
 
-enum class [[nodiscard]] RatingCheck{Valid, Invalid};
+enum class [[nodiscard]] RatingCheck { Valid, Invalid };
 // Fills the record with the form's data (the rules of an accepted form).
 RatingCheck fillRecordFromForm(const RegistrationForm& form, PlayerRecord& p);
 

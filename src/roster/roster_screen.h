@@ -18,7 +18,7 @@ void lateEntryChoice(Session& s, int rank);
 
 // Asks for a pre-registration file and, when one is given, replaces the
 // tournament by its players.
-enum class [[nodiscard]] ImportOutcome{
+enum class [[nodiscard]] ImportOutcome {
     Cancelled,    // the name prompt was left empty or with ESC
     NothingRead,  // no such file: the tournament is as it was
     Replaced,     // the tournament was replaced (by what was read, or emptied)

@@ -6,6 +6,7 @@
 
 #include "model/player_text.h"
 #include "screen/console.h"
+#include "screen/decision.h"
 
 namespace vk::screen {
 
@@ -42,13 +43,9 @@ void writePromptLine(Console& con, std::string_view text);
 // Clears the hint row (when one was shown) and makes fullScreen current.
 void closePromptBox(Console& con, bool hadHint);
 
-// How a question the director may back out of ended; the callers go on
-// only after GoOn.
-enum class [[nodiscard]] Decision{GoOn, Cancelled};
-
 // Y or N; every other key is ignored.
 [[nodiscard]] bool askYesNo(Console& con);
-enum class [[nodiscard]] Answer{Yes, No, Escaped};
+enum class [[nodiscard]] Answer { Yes, No, Escaped };
 // Y, N, ESC, and Enter for the default when there is one.
 Answer askYesNoDefault(Console& con, bool defaultYes, bool hasDefault = true);
 

@@ -15,7 +15,7 @@ std::string proposedFolder(const Tournament& t);
 // True when the folder's index.html was written by this program.
 bool holdsOurPages(const std::string& folder);
 
-enum class [[nodiscard]] WriteOutcome{Ok, FolderFailed, WriteFailed};
+enum class [[nodiscard]] WriteOutcome { Ok, FolderFailed, WriteFailed };
 struct [[nodiscard]] WriteResult {
   WriteOutcome outcome = WriteOutcome::Ok;
   std::string file;  // the file or folder that failed
