@@ -3,6 +3,7 @@
 #include "options/options_entries.h"
 #include "screen/colours.h"
 #include "stand_in_exports.h"
+#include "testkit/console_rows.h"
 #include "testkit/test_session.h"
 
 namespace vk::options {
@@ -70,9 +71,9 @@ TEST(ColourSettings, EachLineIsDrawnInItsOwnColours) {
   start.of(screen::highlighted) = {0, 7};
   ts.s().opt().colours = start;
   EXPECT_THROW((void)optionsMenu(ts.s(), vk::options::kStandInExports), platform::EndOfKeys);
-  std::string highlightedLine = ts.con().rowText(21).substr(7, 42);
+  std::string highlightedLine = vk::testing::rowText(ts.con(), 21).substr(7, 42);
   EXPECT_EQ(highlightedLine, "--> Highlighted text.  Color -1 on color 7");
-  EXPECT_EQ(ts.con().rowText(20).substr(7, 37), "    Normal text.  Color 15 on color 1");
+  EXPECT_EQ(vk::testing::rowText(ts.con(), 20).substr(7, 37), "    Normal text.  Color 15 on color 1");
   // -1 has every high bit set: white (15) blinking; background 7 stays.
   EXPECT_EQ(ts.con().video().at(9, 21).attr, 0x80 | 0x70 | 0x0F);
   ts.keys("FC<Down>B");

@@ -5,6 +5,7 @@
 #include "options/options_entries.h"
 #include "screen/dialogs.h"
 #include "stand_in_exports.h"
+#include "testkit/console_rows.h"
 #include "testkit/test_session.h"
 
 namespace vk::options {
@@ -16,7 +17,7 @@ void runOptions(TestSession& ts) { (void)optionsMenu(ts.s(), vk::options::kStand
 
 // Screen text by column, in code page 437, so frames count one cell each.
 std::string cells(TestSession& ts, int row, int column, int width) {
-  return ts.con().rowText(row).substr(std::size_t(column - 1), std::size_t(width));
+  return vk::testing::rowText(ts.con(), row).substr(std::size_t(column - 1), std::size_t(width));
 }
 
 TEST(OptionsMenu, EscapeCancelsWithTheMenusOwnText) {

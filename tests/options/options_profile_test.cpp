@@ -6,6 +6,7 @@
 #include "options/options_entries.h"
 #include "options/profile_dialogs.h"
 #include "stand_in_exports.h"
+#include "testkit/console_rows.h"
 #include "testkit/file_fixtures.h"
 #include "testkit/test_session.h"
 
@@ -279,13 +280,13 @@ TEST(OptionsProfileWriter, NamePromptAndOverwriteQuestion) {
 
   TestSession asked("Sold.pro<Enter>");
   EXPECT_THROW((void)vk::options::optionsMenu(asked.s(), vk::options::kStandInExports), platform::EndOfKeys);
-  EXPECT_EQ(asked.con().rowText(23).substr(8, 27), "  Overwrite old old.pro (y/");
+  EXPECT_EQ(vk::testing::rowText(asked.con(), 23).substr(8, 27), "  Overwrite old old.pro (y/");
 }
 
 TEST(OptionsProfileWriter, AskProfileNameStartsEmptyAndRefusesFileNameCharacters) {
   TestSession ts("a*b+c.pro<Enter>");
   EXPECT_EQ(options::askProfileName(ts.s()), "abc.pro");
-  EXPECT_EQ(ts.con().rowText(23).substr(8, 31), "  Enter the profile file name: ");
+  EXPECT_EQ(vk::testing::rowText(ts.con(), 23).substr(8, 31), "  Enter the profile file name: ");
   EXPECT_EQ(ts.s().messageLine, kBlankMessage);
 }
 

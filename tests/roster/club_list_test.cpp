@@ -5,6 +5,7 @@
 #include <string>
 
 #include "roster/club_list.h"
+#include "testkit/console_rows.h"
 #include "testkit/file_fixtures.h"
 #include "testkit/test_session.h"
 
@@ -57,7 +58,7 @@ TEST(ClubList, TheGridShowsSixtyMembersInThreeColumns) {
   // The screen is left to the caller to clear; the grid is still there.
   EXPECT_EQ(ts.row(1), "          Club players.      ESC = exit      END = New club list.");
   EXPECT_EQ(ts.s().clubList.count, 60);
-  const std::string top = ts.con().rowText(3), bottom = ts.con().rowText(22);
+  const std::string top = vk::testing::rowText(ts.con(), 3), bottom = vk::testing::rowText(ts.con(), 22);
   EXPECT_EQ(top.substr(5, 8), "Member 1");
   EXPECT_EQ(top.substr(28, 9), "Member 21");
   EXPECT_EQ(top.substr(51, 9), "Member 41");
@@ -81,7 +82,7 @@ TEST(ClubList, RegisteringAMemberCopiesItsData) {
   EXPECT_EQ(p.club, "Riverside");
   EXPECT_EQ(p.teamCode, "r  ");
   EXPECT_TRUE(ts.s().clubList.member[1].registered);
-  EXPECT_EQ(ts.con().rowText(3).substr(5, 12), std::string("Baker, Bob ") + char(15));
+  EXPECT_EQ(vk::testing::rowText(ts.con(), 3).substr(5, 12), std::string("Baker, Bob ") + char(15));
   EXPECT_FALSE(ts.t().clubDataChanged);
 }
 
@@ -256,7 +257,7 @@ TEST(ClubList, ABadClubFileLeavesTheListInMemory) {
   writeFile("bad.txt", block("Dent, Di", 1400) + "Eve, Ed\r\nstrong\r\n");
   TestSession asked("<End>bad.txt<Enter>");
   EXPECT_THROW((void)run(asked), platform::EndOfKeys);
-  EXPECT_EQ(asked.con().rowText(23).substr(8, 63),
+  EXPECT_EQ(vk::testing::rowText(asked.con(), 23).substr(8, 63),
             screen::padRight("  Error reading file. Bad rating at entry 2.  Press any key.", 63));
   TestSession ts("<End>bad.txt<Enter>x<Enter>y<Esc>");
   EXPECT_EQ(run(ts), ClubListEnd::ReadFailed);
@@ -283,7 +284,7 @@ TEST(ClubList, AResetOfTheTournamentReadsTheListAgain) {
   ts.keys("<Esc>");
   (void)run(ts);
   EXPECT_FALSE(ts.s().clubList.member[1].registered);
-  EXPECT_EQ(ts.con().rowText(3).substr(5, 11), "Able, Ann  ");
+  EXPECT_EQ(vk::testing::rowText(ts.con(), 3).substr(5, 11), "Able, Ann  ");
 }
 
 }  // namespace
