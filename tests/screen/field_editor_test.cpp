@@ -5,13 +5,14 @@
 #include "platform/script_keys.h"
 #include "screen/console.h"
 #include "screen/line_editor.h"
+#include "testkit/key_names.h"
 
 namespace vk::screen {
 namespace {
 
 using platform::KeyPress;
 
-KeyPress keyNamed(const char* name) { return *platform::keyByName(name); }
+KeyPress keyNamed(const char* name) { return *vk::testing::keyByName(name); }
 
 // A prompt's line: the cursor starts after the text.
 FieldOptions line(int max, std::string_view allowed = {}, std::string_view refused = {}) {
