@@ -49,7 +49,11 @@ BENCHMARK(BM_SaveToDisk)->Unit(benchmark::kMillisecond);
 // Read as the retrieval reads: the file's first bytes up to the longest file.
 void BM_RetrieveFromDisk(benchmark::State& state) {
   std::string path = benchFile();
-  vk::platform::writeFileAtomically(path, vk::files::encodeTournament(*fullTournament()));
+  if (vk::platform::writeFileAtomically(path, vk::files::encodeTournament(*fullTournament())) !=
+      vk::platform::WriteResult::Ok) {
+    state.SkipWithError("write failed");
+    return;
+  }
   auto t = std::make_unique<vk::Tournament>();
   for (auto _ : state) {
     vk::resetTournamentData(*t, 0);

@@ -12,7 +12,7 @@ namespace vk::exchange {
 std::string askExportFileName(Session& s, const std::string& proposed);
 
 // Asks "Overwrite old NAME (y/n)?" when the file exists, as a save does.
-bool mayOverwrite(Session& s, const std::string& name);
+[[nodiscard]] bool mayOverwrite(Session& s, const std::string& name);
 
 // "T - Tournament report file (TRF)".
 void exportReportFile(Session& s);

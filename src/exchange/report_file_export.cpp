@@ -40,7 +40,7 @@ bool askText(Session& s, std::string_view prompt, std::string& value, const scre
   screen::Console& con = s.con();
   screen::openPromptBox(con, prompt);
   con.gotoXY(int(prompt.size()) + 1, 1);
-  bool escaped = screen::editLine(con, value, options);
+  bool escaped = screen::editLine(con, value, options) == screen::Decision::Cancelled;
   con.setRegion(screen::regions::fullScreen);
   return !escaped;
 }
@@ -54,11 +54,11 @@ bool askDetails(Session& s, files::ReportDetails& d) {
   }
   std::string rounds = d.roundsPlanned > 0 ? std::to_string(d.roundsPlanned) : std::string();
   screen::EditOptions options;
-  options.maxLength = 2;
+  options.maxLength = files::kRoundsPlannedDigits;
   options.allowedChars = screen::digitChars;
   if (!askText(s, " Number of rounds planned : ", rounds, options)) return false;
   long n = 0;
-  d.roundsPlanned = parseWholeNumber(rounds, n) && n > 0 && n <= 99 ? int(n) : 0;
+  d.roundsPlanned = parseWholeNumber(rounds, n) && n > 0 && n <= files::kMaxRoundsPlanned ? int(n) : 0;
   return true;
 }
 
@@ -92,7 +92,7 @@ void exportReportFile(Session& s) {
   files::ReportDetails details = readDetailsBeside(detailsFile);
   if (!askDetails(s, details)) return cancelExport(s);
   s.con().restoreRows(underneath);
-  if (reports::chooseTieBreakMethod(s)) return cancelExport(s);
+  if (reports::chooseTieBreakMethod(s) == screen::Decision::Cancelled) return cancelExport(s);
   screen::clearPrompt(s.con());
   platform::WriteResult written = writeReportFile(t, details, s.reports.tieBreakMethod, name);
   if (written != platform::WriteResult::Ok) {
@@ -101,7 +101,7 @@ void exportReportFile(Session& s) {
   }
   // The details are only a proposal for the next export: a failure to keep
   // them does not undo the report.
-  if (!detailsFile.empty()) platform::writeFileAtomically(detailsFile, files::encodeReportDetails(details));
+  if (!detailsFile.empty()) (void)platform::writeFileAtomically(detailsFile, files::encodeReportDetails(details));
   s.messageLine = "Report file written.";
 }
 

@@ -47,7 +47,7 @@ void showDirectory(Session& s, bool fromMainMenu) {
   screen::EditOptions edit;
   edit.maxLength = 64;
   edit.asciiOnly = true;
-  if (screen::editLine(con, mask, edit)) {
+  if (screen::editLine(con, mask, edit) == screen::Decision::Cancelled) {
     con.setRegion(screen::regions::promptLine);
     return;
   }

@@ -122,7 +122,7 @@ void askFileToRead(Session& s, bool& proceed, std::string& name) {
   if (!last.extended && last.code == key::Backspace && !name.empty()) name.pop_back();
   if (!escaped && !entered) {
     con.clearToEndOfLine();
-    escaped = screen::editLine(con, name, screen::fileNameField(false));
+    escaped = screen::editLine(con, name, screen::fileNameField(false)) == screen::Decision::Cancelled;
   }
   con.setRegion(screen::regions::fullScreen);
   if (escaped || name.empty()) {
@@ -144,7 +144,9 @@ void askFileToRead(Session& s, bool& proceed, std::string& name) {
 
 void retrieveTournament(Session& s) {
   screen::Console& con = s.con();
-  if (!s.t().dataSaved) offerToSaveFirst(s);
+  // The retrieval goes on to its file prompt whatever the answer: ESC there
+  // still keeps the data in memory, a failed save's message shown after.
+  if (!s.t().dataSaved) (void)offerToSaveFirst(s);
   clearPromptBoxArea(con);
   screen::openPromptBox(con, kReadPrompt, "HOME = Recently-used filenames    F6 = Directory");
   bool proceed = false;

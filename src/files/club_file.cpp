@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "model/player_text.h"
+#include "model/tournament.h"
 
 namespace vk::files {
 
@@ -47,10 +48,10 @@ char computerCodeOf(const std::string& line) {
 
 void readRestOfBlock(LineCursor& in, ClubEntry& e, std::string_view fileName) {
   e.memberId = padMemberId(in.next());
-  e.memo = cut(in.next(), 16);
-  e.club = cut(in.next(), 20);
-  if (e.club.empty()) e.club = std::string(fileName.substr(0, 20));
-  e.teamCode = cut(in.next(), 3);
+  e.memo = cut(in.next(), kMemoLength);
+  e.club = cut(in.next(), kClubLength);
+  if (e.club.empty()) e.club = std::string(fileName.substr(0, kClubLength));
+  e.teamCode = cut(in.next(), kTeamCodeLength);
   e.computerCode = computerCodeOf(in.next());
 }
 
@@ -65,7 +66,7 @@ ClubFileContents parseClubFile(std::string_view cp437, std::string_view fileName
     // A name with nothing after it is no member.
     if (name.empty() || in.atEnd()) break;
     ClubEntry e;
-    e.name = cut(name, 20);
+    e.name = cut(name, kNameLength);
     const std::optional<std::int16_t> rating = readRating(in.next());
     if (!rating) {
       out.badRatingAt = int(out.members.size()) + 1;

@@ -11,7 +11,7 @@ namespace vk::files {
 
 constexpr const char* kStartupProfileName = "swiss.pro";
 
-struct ProfileOutcome {
+struct [[nodiscard]] ProfileOutcome {
   bool ok = true;
   int errorLine = 0;  // the line holding a bad number
   bool coloursChanged = false;

@@ -77,9 +77,9 @@ std::uint8_t computerStatus(const std::string& line) {
 }
 
 void readOtherLines(TextReader& in, PlayerRecord& p) {
-  p.memberId = padMemberId(firstChars(in.readLine(), 8));
-  p.memo = firstChars(in.readLine(), 16);
-  p.club = firstChars(in.readLine(), 20);
+  p.memberId = padMemberId(firstChars(in.readLine(), kMemberIdLength));
+  p.memo = firstChars(in.readLine(), kMemoLength);
+  p.club = firstChars(in.readLine(), kClubLength);
   p.teamCode = normaliseTeamCode(firstChars(in.readLine(), 20));
   p.status = std::uint8_t(p.status + computerStatus(in.readLine()));
 }
@@ -103,7 +103,7 @@ PreRegistration readPreRegistration(std::string_view fileBytes) {
       return result;
     }
     PlayerRecord p;
-    p.name = firstChars(name, 20);
+    p.name = firstChars(name, kNameLength);
     p.rating = std::int16_t(*rating < 0 ? -*rating : *rating);
     p.status = *rating < 0 ? 10 : 0;
     readOtherLines(in, p);

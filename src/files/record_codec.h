@@ -14,7 +14,7 @@ namespace vk::files {
 // A string field of capacity N: the length byte, then N positions. A length
 // above the capacity makes the read fail (returns false).
 template <std::size_t N>
-bool readString(ByteReader& r, PString<N>& s) {
+[[nodiscard]] bool readString(ByteReader& r, PString<N>& s) {
   std::uint8_t length = r.byte();
   std::array<char, N> chars{};
   r.raw(chars.data(), N);
@@ -34,10 +34,10 @@ RoundEntry readRoundEntry(ByteReader& r);
 
 void writePlayerRecord(ByteWriter& w, const PlayerRecord& p);
 // False when the record is short or a length byte is out of range.
-bool readPlayerRecord(ByteReader& r, PlayerRecord& p);
+[[nodiscard]] bool readPlayerRecord(ByteReader& r, PlayerRecord& p);
 // Offsets 0..35, the same in every record version: name, rating, status,
 // forced-pairing flag, member ID, score. False when a length byte is too big.
-bool readRecordHead(ByteReader& r, PlayerRecord& p);
+[[nodiscard]] bool readRecordHead(ByteReader& r, PlayerRecord& p);
 
 // The TournamentHeader: copies of the tournament's counters and flags.
 struct TournamentHeader {

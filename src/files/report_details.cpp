@@ -31,7 +31,7 @@ std::string_view trimmed(std::string_view s) {
 }
 
 int parseRounds(std::string_view v) {
-  if (v.empty() || v.size() > 2) return 0;
+  if (v.empty() || v.size() > std::size_t(kRoundsPlannedDigits)) return 0;
   int n = 0;
   for (char c : v) {
     if (c < '0' || c > '9') return 0;

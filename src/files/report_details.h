@@ -18,6 +18,9 @@ struct ReportDetails {
 };
 
 constexpr std::size_t kMaxDetailLength = 40;
+// The rounds planned are typed and stored as at most two digits.
+constexpr int kRoundsPlannedDigits = 2;
+constexpr int kMaxRoundsPlanned = 99;
 
 // "<stem>.trd"; "" for an unnamed tournament.
 std::string reportDetailsFileName(const std::string& fileStem);
@@ -26,7 +29,7 @@ std::string reportDetailsFileName(const std::string& fileStem);
 std::string encodeReportDetails(const ReportDetails& d);
 
 // Unknown labels and lines without "=" are skipped, values are cut to
-// kMaxDetailLength, a rounds value that is no number 1..99 counts as not said.
+// kMaxDetailLength, a rounds value that is no number 1..kMaxRoundsPlanned counts as not said.
 ReportDetails decodeReportDetails(std::string_view bytes);
 
 }  // namespace vk::files

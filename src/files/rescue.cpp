@@ -56,7 +56,7 @@ Rescue rescueUnsavedData(const Tournament& t) {
       if (r == platform::CreateResult::NameTaken) continue;
       if (r == platform::CreateResult::Failed) break;  // this directory cannot take it
       // Without the marker the file is still there; the next start just cannot say so.
-      platform::writeFileAtomically(kMarkerFile, name + "\n");
+      (void)platform::writeFileAtomically(kMarkerFile, name + "\n");
       return {name};
     }
   }

@@ -29,7 +29,7 @@ constexpr std::size_t kLongestFile = kEmptyFileSize + kRecordSize * std::size_t(
 // The whole tournament in format version 8.
 std::string encodeTournament(const Tournament& t);
 
-enum class ReadOutcome { Ok, ReadFailure, AllocationFailure };
+enum class [[nodiscard]] ReadOutcome { Ok, ReadFailure, AllocationFailure };
 
 // True when the bytes of encodeTournament decode again: a tournament whose
 // counters disagree (a damaged file read before its counters were checked)
@@ -49,7 +49,7 @@ ReadOutcome decodeTournament(std::string_view bytes, Tournament& t);
 // `path` into `t` (reset first) and names the tournament after it, as F4
 // does. Unreadable: the file could not be read; Refused: its bytes are no
 // tournament file (`t` then holds partial data).
-enum class LoadOutcome { Ok, Unreadable, Refused };
+enum class [[nodiscard]] LoadOutcome { Ok, Unreadable, Refused };
 LoadOutcome loadTournamentFile(const std::string& path, Tournament& t);
 
 }  // namespace vk::files

@@ -30,7 +30,8 @@ bool canExportTrf(const Tournament& t);
 // The report of rounds 1..roundsPaired in UTF-8 with CR LF line ends; places
 // come from the standings by score and then `tieBreakMethod`, as a standings
 // request gives them. Nothing for a double-blitz tournament.
-std::optional<std::string> encodeTrf(const Tournament& t, const ReportDetails& details, TieBreakMethod tieBreakMethod);
+[[nodiscard]] std::optional<std::string> encodeTrf(const Tournament& t, const ReportDetails& details,
+                                                   TieBreakMethod tieBreakMethod);
 
 struct TrfImport {
   bool ok = false;

@@ -9,7 +9,7 @@
 
 namespace vk::files {
 
-enum class ReadInStatus { Ok, Refused, NoPlayers };
+enum class [[nodiscard]] ReadInStatus { Ok, Refused, NoPlayers };
 
 // What the tournament could not hold as the report has it.
 struct ReadInChanges {
@@ -17,7 +17,7 @@ struct ReadInChanges {
   int namesChanged = 0;  // names cut, or with a letter code page 437 lacks
 };
 
-struct TrfReadIn {
+struct [[nodiscard]] TrfReadIn {
   ReadInStatus status = ReadInStatus::Refused;
   std::string error;  // why the file was refused ("Line 12: ..."), when Refused
   ReadInChanges changes;

@@ -8,12 +8,12 @@
 namespace vk {
 
 struct ClubEntry {
-  std::string name;         // up to 20
+  std::string name;         // up to kNameLength
   std::int16_t rating = 0;  // 0 unrated; negative: an estimated rating of its absolute value
-  std::string memberId;     // 8, blank-padded
-  std::string memo;         // up to 16
-  std::string club;         // up to 20
-  std::string teamCode;     // up to 3, as the file has it
+  std::string memberId;     // kMemberIdLength, blank-padded
+  std::string memo;         // up to kMemoLength
+  std::string club;         // up to kClubLength
+  std::string teamCode;     // up to kTeamCodeLength, as the file has it
   char computerCode = 'Y';  // Y plays computers, N refuses them, C is one
   bool registered = false;  // registered from the list during this run
 };

@@ -33,12 +33,16 @@ struct Options {
   }
 };
 
+// Players per team that counts every player of the team: more than any team
+// can field, so the team totals never stop early.
+constexpr std::int16_t kWholeTeam = 600;
+
 // The listings' choices, kept between requests.
 struct ReportState {
   TieBreakMethod tieBreakMethod = TieBreakMethod::Rating;
   bool tieBreaksShown = false;
   bool sortByTeam = false;
-  std::int16_t playersPerTeam = 600;  // 600 stands for the whole team
+  std::int16_t playersPerTeam = kWholeTeam;
 };
 
 // Names most recently saved or typed at the retrieve prompt, newest first.

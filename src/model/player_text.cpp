@@ -2,11 +2,13 @@
 
 #include <cctype>
 
+#include "model/tournament.h"
+
 namespace vk {
 
 std::string padMemberId(std::string_view text) {
-  std::string id(text.substr(0, 8));
-  id.resize(8, ' ');
+  std::string id(text.substr(0, kMemberIdLength));
+  id.resize(kMemberIdLength, ' ');
   return id;
 }
 
@@ -15,12 +17,12 @@ std::string normaliseTeamCode(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size() && (text[i] == ' ' || text[i] == 8)) ++i;
   std::string code;
-  for (; i < text.size() && code.size() < 3; ++i) {
+  for (; i < text.size() && code.size() < kTeamCodeLength; ++i) {
     unsigned char c = static_cast<unsigned char>(text[i]);
     if (c < 32 || c > 126) break;
     code += char(c);
   }
-  code.resize(3, ' ');
+  code.resize(kTeamCodeLength, ' ');
   return code;
 }
 

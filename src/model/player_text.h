@@ -16,6 +16,6 @@ std::string normaliseTeamCode(std::string_view text);
 std::string upperCase(std::string_view text);
 
 // Whole number in decimal with optional leading blanks and sign.
-bool parseWholeNumber(std::string_view text, long& out);
+[[nodiscard]] bool parseWholeNumber(std::string_view text, long& out);
 
 }  // namespace vk

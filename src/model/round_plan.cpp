@@ -29,7 +29,9 @@ void writeGamesAndByes(Tournament& t, const RoundPlan& plan) {
   const std::int16_t next = t.nextPairingLine;
   for (const Pairing& line : plan.lines)
     if (line.black != kByeMarker) recordGame(t, line.white, line.black);
-  for (const PlannedBye& bye : plan.byes) recordBye(t, bye.rank, bye.points);
+  // A bye the full lists refuse is one writeLists leaves out as well, so the
+  // records and the lists agree.
+  for (const PlannedBye& bye : plan.byes) (void)recordBye(t, bye.rank, bye.points);
   t.nextPairingLine = next;
 }
 

@@ -48,6 +48,6 @@ constexpr const TieBreakInfo& tieBreakInfo(TieBreakMethod m) { return kTieBreakT
 constexpr char tieBreakLetter(TieBreakMethod m) { return tieBreakInfo(m).letter; }
 
 // The method of a letter (upper case), or nothing for any other byte.
-std::optional<TieBreakMethod> tieBreakFromLetter(char letter);
+[[nodiscard]] std::optional<TieBreakMethod> tieBreakFromLetter(char letter);
 
 }  // namespace vk

@@ -17,6 +17,13 @@ constexpr int kMaxPairings = 500;
 constexpr int kMaxByes = 200;
 constexpr int kMaxAdjournments = 18;
 constexpr int kMaxBoardAssignments = 500;
+// The most characters a player's texts hold: the record, the readers that
+// fill it and the forms that edit it all cut at these.
+constexpr int kNameLength = 20;
+constexpr int kMemberIdLength = 8;
+constexpr int kMemoLength = 16;
+constexpr int kClubLength = 20;
+constexpr int kTeamCodeLength = 3;
 constexpr std::int16_t kByeMarker = -2;  // `black` of a bye line
 constexpr char kHalfSign = char(171);    // the one-half sign of code page 437
 const std::string kBlankMessage(57, ' ');
@@ -38,18 +45,18 @@ struct RoundEntry {
 };
 
 struct PlayerRecord {
-  PString<20> name;
+  PString<kNameLength> name;
   std::int16_t rating = 0;  // never negative; 0 = unrated
   std::uint8_t status = 0;
   bool forcedPairing = false;
-  PString<8> memberId;
+  PString<kMemberIdLength> memberId;
   std::int16_t score = 0;  // half-points, the round in progress included
   std::int16_t colourPreference = 0;
   std::int16_t proposedOpponentRating = 0;
   std::array<std::int16_t, kMaxRounds + 1> cumulative{};  // [r] = score after round r; [0] is 0
-  PString<20> club;
-  PString<3> teamCode;
-  PString<16> memo;
+  PString<kClubLength> club;
+  PString<kTeamCodeLength> teamCode;
+  PString<kMemoLength> memo;
   char resultMark = 0;
   bool resultEntered = false;
   bool withdrawn = false;

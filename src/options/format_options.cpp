@@ -37,7 +37,7 @@ void askLinesPerPage(Session& s) {
   edit.replaceOnType = true;
   edit.maxLength = 3;
   edit.allowedChars = screen::digitChars;
-  bool escaped = screen::editLine(con, value, edit);
+  bool escaped = screen::editLine(con, value, edit) == screen::Decision::Cancelled;
   con.setRegion(screen::regions::fullScreen);
   long n = 0;
   std::int16_t lines = s.opt().linesPerPage;

@@ -34,7 +34,7 @@ int readFoldedKey(screen::Console& con);
 void showHint(screen::Console& con, std::string_view hint);
 
 // True when the colour settings screen ran: the colours may have changed.
-bool formatOptionsMenu(Session& s);
+[[nodiscard]] bool formatOptionsMenu(Session& s);
 void pairingOptionsMenu(Session& s);
 void reportOptionsMenu(Session& s);
 

@@ -4,7 +4,7 @@
 
 namespace vk::options {
 
-struct OptionsOutcome {
+struct [[nodiscard]] OptionsOutcome {
   bool coloursChanged = false;  // whatever was saved of the screen has the old colours
 };
 

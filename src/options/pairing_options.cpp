@@ -62,7 +62,7 @@ void askRatingDifferenceLimit(Session& s) {
   screen::EditOptions edit;
   edit.maxLength = 4;
   edit.allowedChars = screen::digitChars;
-  bool escaped = screen::editLine(con, value, edit);
+  bool escaped = screen::editLine(con, value, edit) == screen::Decision::Cancelled;
   con.setRegion(screen::regions::fullScreen);
   long n = 0;
   if (escaped) {

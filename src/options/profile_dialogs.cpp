@@ -26,7 +26,7 @@ std::string askProfileName(Session& s) {
   screen::Console& con = s.con();
   std::string name;
   screen::openPromptBox(con, "  Enter the profile file name: ");
-  bool escaped = screen::editLine(con, name, screen::fileNameField(true));
+  bool escaped = screen::editLine(con, name, screen::fileNameField(true)) == screen::Decision::Cancelled;
   con.setRegion(screen::regions::fullScreen);
   if (escaped || name.empty()) {
     s.messageLine = "Cancelled.";
@@ -64,6 +64,7 @@ bool readOptionsProfile(Session& s, const std::string& name, bool atStartUp) {
   return out.coloursChanged;
 }
 
-void readStartupProfile(Session& s) { readOptionsProfile(s, files::kStartupProfileName, true); }
+// Nothing is on the screen yet, so changed colours need no redrawing.
+void readStartupProfile(Session& s) { (void)readOptionsProfile(s, files::kStartupProfileName, true); }
 
 }  // namespace vk::options

@@ -9,7 +9,7 @@ namespace vk::options {
 // Reads a profile file; the message line tells the outcome. At start-up a
 // missing file is silently skipped. Returns true when a line changed one of
 // the normal, highlighted or header colours, so the caller redraws.
-bool readOptionsProfile(Session& s, const std::string& name, bool atStartUp);
+[[nodiscard]] bool readOptionsProfile(Session& s, const std::string& name, bool atStartUp);
 // Reads "swiss.pro" when it is there.
 void readStartupProfile(Session& s);
 

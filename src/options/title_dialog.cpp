@@ -16,10 +16,10 @@ void askTitleAndTimeControls(Session& s) {
   edit.replaceOnType = true;
   edit.maxLength = 40;
   screen::writePromptLine(con, " Title of tournament: ");
-  if (!screen::editLine(con, title, edit)) t.title = title;
+  if (screen::editLine(con, title, edit) == screen::Decision::GoOn) t.title = title;
   // The time controls are asked even after ESC on the title.
   screen::writePromptLine(con, "       Time controls: ");
-  if (!screen::editLine(con, timeControls, edit)) t.timeControls = timeControls;
+  if (screen::editLine(con, timeControls, edit) == screen::Decision::GoOn) t.timeControls = timeControls;
   con.selectColourRole(screen::normal);
   con.setRegion(screen::regions::fullScreen);
   screen::clearPrompt(con);

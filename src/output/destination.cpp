@@ -17,14 +17,14 @@ char chooseDestination(Session& s) {
   return c;
 }
 
-bool askDumpFileName(Session& s, std::string& name) {
+Decision askDumpFileName(Session& s, std::string& name) {
   Console& con = s.con();
   writePromptLine(con, " Enter name of file to dump to:  ");
   name.clear();
   return editLine(con, name, fileNameField(true));
 }
 
-bool askOverwriteOrAppend(Session& s, const std::string& name, bool& append) {
+Decision askOverwriteOrAppend(Session& s, const std::string& name, bool& append) {
   Console& con = s.con();
   char c;
   {
@@ -36,9 +36,9 @@ bool askOverwriteOrAppend(Session& s, const std::string& name, bool& append) {
     }
     clearPrompt(con);
   }
-  if (c == key::Esc) return true;
+  if (c == key::Esc) return Decision::Cancelled;
   if (c == 'A') append = true;
-  return false;
+  return Decision::GoOn;
 }
 
 namespace {
@@ -46,8 +46,9 @@ namespace {
 ReportFile openTextDestination(Session& s, const std::string& cancelMessage) {
   std::string name;
   bool append = false;
-  bool cancelled = askDumpFileName(s, name);
-  if (!cancelled && platform::fileExists(name)) cancelled = askOverwriteOrAppend(s, name, append);
+  Decision asked = askDumpFileName(s, name);
+  if (asked == Decision::GoOn && platform::fileExists(name)) asked = askOverwriteOrAppend(s, name, append);
+  const bool cancelled = asked == Decision::Cancelled;
   s.con().setRegion(regions::fullScreen);
   if (cancelled || name.empty()) {
     s.messageLine = cancelMessage;

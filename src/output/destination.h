@@ -4,6 +4,7 @@
 #include <string>
 
 #include "output/report_file.h"
+#include "screen/dialogs.h"
 #include "session/session.h"
 
 namespace vk::output {
@@ -15,10 +16,10 @@ char chooseDestination(Session& s);
 // line says why and the returned file is not open.
 ReportFile choosePrintDestination(Session& s, bool& cancelled);
 
-// The dump-file name prompt; returns cancelled.
-bool askDumpFileName(Session& s, std::string& name);
-// Existing file: overwrite (default) or append; returns cancelled.
-bool askOverwriteOrAppend(Session& s, const std::string& name, bool& append);
+// The dump-file name prompt.
+screen::Decision askDumpFileName(Session& s, std::string& name);
+// Existing file: overwrite (default) or append.
+screen::Decision askOverwriteOrAppend(Session& s, const std::string& name, bool& append);
 
 // Opens the destination chosen with chooseDestination for a report: the
 // text file questions for T, the printer test for P. `cancelMessage` is the
@@ -31,7 +32,7 @@ ReportFile openChosenDestination(Session& s, char choice, const std::string& can
 // place of what the listing said.
 void finishListing(Session& s, ReportFile& out);
 
-bool printerReady(Session& s);
+[[nodiscard]] bool printerReady(Session& s);
 void formFeed(Session& s);
 void showDumpingBanner(Session& s);
 
@@ -41,7 +42,7 @@ class Listing {
  public:
   Listing(Session& s, ReportFile& out) : s_(s), out_(out) {}
   // True when the director pressed ESC (message line "Dumping aborted.").
-  bool aborted();
+  [[nodiscard]] bool aborted();
   void line(std::string_view text = {});  // writes a line and counts it
   // Form feed when page ejection is on and the counter has reached the limit
   // (`strict`: the counter must exceed it).

@@ -47,7 +47,7 @@ class ReportFile {
 
  private:
   enum class Kind { Closed, Screen, Printer, Text };
-  bool openTextFile();
+  [[nodiscard]] bool openTextFile();
 
   Kind kind_ = Kind::Closed;
   Kind used_ = Kind::Closed;  // the destination, kept after close()

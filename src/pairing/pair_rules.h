@@ -38,7 +38,7 @@ constexpr TextRule kTextRules[] = {TextRule::Family, TextRule::Club, TextRule::T
 bool ruleApplies(TextRule rule, const Tournament& t);
 // The text the rule compares, or nothing where it leaves the player out (a
 // title word for a family name, an empty club, an empty or blank team code).
-std::optional<std::string_view> ruleText(TextRule rule, const PlayerRecord& p);
+[[nodiscard]] std::optional<std::string_view> ruleText(TextRule rule, const PlayerRecord& p);
 
 // The first word of a name: the family name of "Family, Given".
 std::string_view familyWord(std::string_view name);

@@ -40,7 +40,9 @@ void SwissSearch::run() {
       continue;
     }
     pairUpperHalf();
-    if (e.size(g) % 2 != 0) dropPlayer(e.size(g));
+    // A player with no seat below is left to the last-resort switch, which
+    // dropPlayer has already made.
+    if (e.size(g) % 2 != 0) (void)dropPlayer(e.size(g));
   }
 }
 

@@ -38,17 +38,17 @@ class SwissSearch {
   // Steps, in the order they are tried; a bool step returns true when it
   // paired P, false when it found no pair it may make.
   void findReplacement();
-  bool transposeFromLowerHalf();
-  bool takeFromLowerGroups();
-  bool improveColours();
-  bool swapWithTopHalfEnd();
-  bool exchangeWithTopHalf();
-  bool switchWithinGroup();
+  [[nodiscard]] bool transposeFromLowerHalf();
+  [[nodiscard]] bool takeFromLowerGroups();
+  [[nodiscard]] bool improveColours();
+  [[nodiscard]] bool swapWithTopHalfEnd();
+  [[nodiscard]] bool exchangeWithTopHalf();
+  [[nodiscard]] bool switchWithinGroup();
   void lastResortSwitch(bool fromDrop, int position);
-  bool breakUpEarlierPair(int X);
+  [[nodiscard]] bool breakUpEarlierPair(int X);
   // True when P was paired below his group; false when the last resort
   // took over, which itself takes P out of his group if that is blocked.
-  bool dropPlayer(int position);
+  [[nodiscard]] bool dropPlayer(int position);
   DropSeat pairWithLowerGroups();
   DropPartner findDropPartner();
   // Group edits.

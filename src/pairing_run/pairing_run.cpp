@@ -22,7 +22,7 @@ void backOut(PairingRun& run) {
   run.s.messageLine = kCancelled;
 }
 
-// Steps 1 to 6: whether a round may be paired at all.
+// Whether a round may be paired at all.
 bool mayPairNextRound(Session& s) {
   Tournament& t = s.t();
   if (t.activePlayers() == 0) {
@@ -51,7 +51,7 @@ bool mayPairNextRound(Session& s) {
   return true;
 }
 
-// Steps 7 to 12; false when the run was backed out of.
+// The questions before the pairing; false when the run was backed out of.
 bool askQuestions(PairingRun& run) {
   Tournament& t = run.t;
   if (!askPairingMode(run)) {

@@ -29,11 +29,11 @@ void beginPairingRun(PairingRun& run);
 void cancelPairingRun(PairingRun& run);
 
 // The dialogs; each returns go-on (false: the director backed out).
-bool askPairingMode(PairingRun& run);
-bool askBoardSetup(PairingRun& run);
-bool askForcedPairings(PairingRun& run);
-bool askByes(PairingRun& run);
-bool askReady(PairingRun& run);
+[[nodiscard]] bool askPairingMode(PairingRun& run);
+[[nodiscard]] bool askBoardSetup(PairingRun& run);
+[[nodiscard]] bool askForcedPairings(PairingRun& run);
+[[nodiscard]] bool askByes(PairingRun& run);
+[[nodiscard]] bool askReady(PairingRun& run);
 void askCoinToss(PairingRun& run);
 void askPairingMethod(PairingRun& run);
 void askPairingStyle(PairingRun& run);
@@ -41,7 +41,7 @@ void askPairingStyle(PairingRun& run);
 // Reading a rank beside the roster pick list.
 enum class FieldStart { DigitOrEnterOrEsc, AnyKey };
 // Returns false when escaped (ESC, or Enter on an empty field).
-bool readRank(PairingRun& run, FieldStart start, long& value);
+[[nodiscard]] bool readRank(PairingRun& run, FieldStart start, long& value);
 void showRosterForPicking(PairingRun& run);
 // Shows the roster unless this run has shown it already.
 void showRosterOnce(PairingRun& run);

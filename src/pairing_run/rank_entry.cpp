@@ -43,7 +43,7 @@ bool readRank(PairingRun& run, FieldStart start, long& value) {
   screen::EditOptions options;
   options.maxLength = 4;
   options.allowedChars = screen::digitChars;
-  if (screen::editLineFromKey(con, text, first, options) || text.empty()) return false;
+  if (screen::editLineFromKey(con, text, first, options) == screen::Decision::Cancelled || text.empty()) return false;
   value = 0;
   return screen::parseWholeNumber(text, value);
 }

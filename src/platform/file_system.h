@@ -34,10 +34,10 @@ constexpr std::size_t kLongestTextFile = std::size_t(4) << 20;
 
 // Whole-file reading; nullopt when the file cannot be opened or read, or is
 // longer than kLongestTextFile.
-std::optional<std::string> readWholeFile(const std::string& name);
+[[nodiscard]] std::optional<std::string> readWholeFile(const std::string& name);
 
 // At most the first `maxBytes` bytes of a file; nullopt as readWholeFile.
-std::optional<std::string> readFileStart(const std::string& name, std::size_t maxBytes);
+[[nodiscard]] std::optional<std::string> readFileStart(const std::string& name, std::size_t maxBytes);
 
 // Writes the bytes to a new file beside `name` and puts it in place only when
 // it is complete, so a failed write leaves any old file as it was.
@@ -48,7 +48,7 @@ std::optional<std::string> readFileStart(const std::string& name, std::size_t ma
 // A link at `name` is followed (a director's link to his tournament file
 // stays a link) unless `atName` refuses it: then a link, or anything else
 // that is not a regular file, is OpenFailed and nothing is written.
-enum class WriteResult { Ok, OpenFailed, WriteFailed };
+enum class [[nodiscard]] WriteResult { Ok, OpenFailed, WriteFailed };
 enum class LinkAtName { Follow, Refuse };
 WriteResult writeFileAtomically(const std::string& name, const std::string& bytes,
                                 LinkAtName atName = LinkAtName::Follow);
@@ -56,14 +56,14 @@ WriteResult writeFileAtomically(const std::string& name, const std::string& byte
 // True when `name` itself, a link not followed, is a regular file or is not
 // there at all (nothing can be found at it: a write there makes a new file or
 // fails).
-bool regularFileOrFree(const std::string& name);
+[[nodiscard]] bool regularFileOrFree(const std::string& name);
 
 // True when both names lead (through links or not) to one existing file.
-bool sameFile(const std::string& a, const std::string& b);
+[[nodiscard]] bool sameFile(const std::string& a, const std::string& b);
 
 // Creates `name` with the bytes, complete or not at all, and never in place
 // of a file or link of that name that exists already.
-enum class CreateResult { Ok, NameTaken, Failed };
+enum class [[nodiscard]] CreateResult { Ok, NameTaken, Failed };
 CreateResult createFileExclusively(const std::string& name, const std::string& bytes);
 
 // True for the names this program gives its temporary save files.
@@ -72,7 +72,7 @@ bool isTemporarySaveName(const std::string& name);
 std::string executableDirectory();  // folder of the running program ("" if unknown)
 
 // The first of: the current directory, the program's folder, shareDir.
-std::optional<std::string> findDataFile(const std::string& name, const std::string& shareDir);
+[[nodiscard]] std::optional<std::string> findDataFile(const std::string& name, const std::string& shareDir);
 
 std::uint64_t freeMemoryBytes();
 void sleepMilliseconds(int ms);

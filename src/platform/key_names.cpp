@@ -49,17 +49,4 @@ const std::vector<KeyName>& keyNames() {
   return table;
 }
 
-std::optional<KeyPress> keyByName(std::string_view name) {
-  for (const KeyName& k : keyNames())
-    if (name == k.name) return k.key;
-  return std::nullopt;
-}
-
-std::string nameOfKey(KeyPress key) {
-  for (const KeyName& k : keyNames())
-    if (k.key == key) return k.name;
-  if (!key.extended && key.code >= 32 && key.code < 127) return std::string(1, char(key.code));
-  return (key.extended ? "ext-" : "chr-") + std::to_string(key.code);
-}
-
 }  // namespace vk::platform

@@ -1,7 +1,6 @@
 #pragma once
 // Keys as the PC keyboard delivered them: an ordinary key is one character
 // code; an extended key is the code 0 followed by its scan code.
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -70,7 +69,5 @@ struct KeyName {
   KeyPress key;
 };
 const std::vector<KeyName>& keyNames();
-std::optional<KeyPress> keyByName(std::string_view name);
-std::string nameOfKey(KeyPress key);
 
 }  // namespace vk::platform

@@ -38,7 +38,7 @@ bool DevicePrinter::ready() {
 }
 
 bool DevicePrinter::open() {
-  close();
+  (void)close();  // a job left open belongs to a listing that is over
   if (path_.empty()) return false;
   // Without O_NONBLOCK a FIFO nobody reads would hang the program here; it
   // fails at once instead, and the writes block again as usual.

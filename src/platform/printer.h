@@ -28,13 +28,13 @@ enum class PrinterSetup : std::uint8_t {
 class Printer {
  public:
   virtual ~Printer() = default;
-  virtual PrinterSetup setup() = 0;
-  virtual bool ready() = 0;  // the printer can take output now
-  virtual bool open() = 0;   // start a print job
-  virtual bool write(std::string_view cp437) = 0;
+  [[nodiscard]] virtual PrinterSetup setup() = 0;
+  [[nodiscard]] virtual bool ready() = 0;  // the printer can take output now
+  [[nodiscard]] virtual bool open() = 0;   // start a print job
+  [[nodiscard]] virtual bool write(std::string_view cp437) = 0;
   // Ends the job; false when it did not reach the printer (a failed flush,
   // a spooler that failed or never finished).
-  virtual bool close() = 0;
+  [[nodiscard]] virtual bool close() = 0;
 };
 
 // The printer named by VESKAROT_PRINTER (or the given path).
@@ -42,12 +42,12 @@ class DevicePrinter : public Printer {
  public:
   explicit DevicePrinter(std::string path) : path_(std::move(path)) {}
   static std::string pathFromEnvironment();
-  PrinterSetup setup() override;
-  bool ready() override;
-  bool open() override;
-  bool write(std::string_view cp437) override;
-  bool close() override;
-  ~DevicePrinter() override { close(); }
+  [[nodiscard]] PrinterSetup setup() override;
+  [[nodiscard]] bool ready() override;
+  [[nodiscard]] bool open() override;
+  [[nodiscard]] bool write(std::string_view cp437) override;
+  [[nodiscard]] bool close() override;
+  ~DevicePrinter() override { (void)close(); }  // a job left open has no one to report to
 
  private:
   std::string path_;
@@ -65,15 +65,15 @@ class SpoolPrinter : public Printer {
       : command_(std::move(command)), patience_(patience) {}
   // The command exists and has a destination: LPDEST or PRINTER is set, or
   // lpstat names a system default destination.
-  PrinterSetup setup() override;
-  bool ready() override;
-  bool open() override;
-  bool write(std::string_view cp437) override;
-  bool close() override;
-  ~SpoolPrinter() override { close(); }
+  [[nodiscard]] PrinterSetup setup() override;
+  [[nodiscard]] bool ready() override;
+  [[nodiscard]] bool open() override;
+  [[nodiscard]] bool write(std::string_view cp437) override;
+  [[nodiscard]] bool close() override;
+  ~SpoolPrinter() override { (void)close(); }  // a job left open has no one to report to
 
  private:
-  bool waitForChild();
+  [[nodiscard]] bool waitForChild();
 
   std::string command_;
   std::chrono::milliseconds patience_;

@@ -150,7 +150,7 @@ int millisecondsUntil(std::chrono::steady_clock::time_point t) {
 }  // namespace
 
 bool SpoolPrinter::open() {
-  close();
+  (void)close();  // a job left open belongs to a listing that is over
   failed_ = false;
   std::string path = findOnPath(command_);
   if (path.empty()) return false;

@@ -1,6 +1,6 @@
 #include "program/main_menu.h"
 
-#include <array>
+#include <iterator>
 #include <new>
 #include <string>
 #include <string_view>
@@ -77,7 +77,7 @@ void printout(Session& s) {
 void dumpStandings(Session& s, output::ReportFile& out) { reports::standingsRequest(s, &out); }
 AfterKey askQuit(Session& s);
 
-const std::array<MainMenuEntry, 16> mainMenu = {{
+const MainMenuEntry mainMenu[] = {
     {1, "F1", "  : Introduction", command<showHelp>},
     {2, "F2", "  : Register players", command<roster::registerPlayers>},
     {3, "F3", "  : Save current data", command<file_dialogs::saveTournament>},
@@ -94,7 +94,8 @@ const std::array<MainMenuEntry, 16> mainMenu = {{
     {15, "Shift-F8", " : Print/Dump pairings", command<printout<results::dumpPairingsList>>},
     {16, "Shift-F9", " : Print/Dump standings", command<printout<dumpStandings>>},
     {17, "Escape  ", " : Quit Veskarot", askQuit},
-}};
+};
+constexpr int kEntryCount = int(std::size(mainMenu));
 
 void writeEntry(Session& s, int index, ColourRole labelRole, ColourRole textRole) {
   Console& con = s.con();
@@ -134,7 +135,8 @@ AfterKey askQuit(Session& s) {
   clearPrompt(con);
   // Nothing is saved on the way out: ask first, as a retrieval does. A save
   // that did not happen keeps the program running, its message shown.
-  return file_dialogs::offerToSaveFirst(s) == file_dialogs::SaveCaution::SaveFailed ? AfterKey::RestoreMenu : AfterKey::Quit;
+  return file_dialogs::offerToSaveFirst(s) == file_dialogs::SaveCaution::SaveFailed ? AfterKey::RestoreMenu
+                                                                                    : AfterKey::Quit;
 }
 
 int entryForKey(int scan) {
@@ -191,7 +193,7 @@ void MainMenu::draw() {
   con.gotoXY(1, 2);
   drawFrame(con, 13, 3, 67, 23, FrameStyle::Single);
   con.setRegion(kMenuRegion);
-  for (int i = 0; i < 16; ++i) writeEntry(s_, i, highlighted, normal);
+  for (int i = 0; i < kEntryCount; ++i) writeEntry(s_, i, highlighted, normal);
   state_.menuScreenCopy = con.saveRows();
   showMessageLine();
 }
@@ -213,9 +215,9 @@ AfterKey MainMenu::handleKey() {
     if (k.extended) {
       unhighlightEntry();
       if (k.code == key::Down) {
-        state_.menuIndex = (state_.menuIndex + 1) % 16;
+        state_.menuIndex = (state_.menuIndex + 1) % kEntryCount;
       } else if (k.code == key::Up) {
-        state_.menuIndex = (state_.menuIndex + 15) % 16;
+        state_.menuIndex = (state_.menuIndex + kEntryCount - 1) % kEntryCount;
       } else if (int e = entryForKey(k.code); e >= 0) {
         state_.menuIndex = e;
         start = true;

@@ -7,11 +7,11 @@
 namespace vk {
 
 // What the menu does after a key.
-enum class AfterKey {
-  Nothing,      // a key that starts nothing
-  RestoreMenu,  // a command ran: put the saved menu screen back
-  RedrawMenu,   // a command changed the colours: the saved copy is stale
-  Quit,
+enum class [[nodiscard]] AfterKey {
+    Nothing,      // a key that starts nothing
+    RestoreMenu,  // a command ran: put the saved menu screen back
+    RedrawMenu,   // a command changed the colours: the saved copy is stale
+    Quit,
 };
 
 struct MenuState {
@@ -40,7 +40,7 @@ class MainMenu {
 
 // The program after start-up: title screen, profile, main menu until quit.
 // Returns false when the director declined the notice on the title screen.
-bool showTitleScreen(Session& s);
+[[nodiscard]] bool showTitleScreen(Session& s);
 void runMainMenu(Session& s);
 
 }  // namespace vk

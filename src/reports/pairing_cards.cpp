@@ -95,17 +95,17 @@ void writeCardForm(output::ReportFile& out, const PlayerRecord& p) {
   out.writeLine("Prize: Place          Amount $");
 }
 
-// Rows and the pauses between them; returns true when aborted.
-bool writeCardRows(Session& s, output::ReportFile& out, int rank, const CardRequest& card) {
+// Rows and the pauses between them; Cancelled when the director aborted.
+Decision writeCardRows(Session& s, output::ReportFile& out, int rank, const CardRequest& card) {
   output::Listing listing(s, out);
   const PlayerRecord& p = s.t().at(rank);
   for (int r = 1; r <= card.rows; ++r) {
-    if (listing.aborted()) return true;
+    if (listing.aborted()) return Decision::Cancelled;
     out.writeLine(box(kSeparator));
     out.writeLine(cardRow(s.t(), p, r));
-    if (onScreen(card) && r % 8 == 0 && pressAnyKey(s)) return true;
+    if (onScreen(card) && r % 8 == 0 && pressAnyKey(s) == Decision::Cancelled) return Decision::Cancelled;
   }
-  return false;
+  return Decision::GoOn;
 }
 
 void writeBlankLines(output::ReportFile& out, int count) {
@@ -123,7 +123,7 @@ void writeCardSpacing(output::ReportFile& out, int rank, const CardRequest& card
 
 }  // namespace
 
-bool pressAnyKey(Session& s) {
+Decision pressAnyKey(Session& s) {
   Console& con = s.con();
   con.setRegion(regions::fullScreen);
   con.selectColourRole(header);
@@ -131,14 +131,14 @@ bool pressAnyKey(Session& s) {
   KeyPress k = pauseForKey(con);
   if (!k.extended && k.code == key::Esc) {
     s.messageLine = "Cancelled.";
-    return true;
+    return Decision::Cancelled;
   }
   con.selectColourRole(normal);
   con.clearScreen();
-  return false;
+  return Decision::GoOn;
 }
 
-bool writePairingCard(Session& s, output::ReportFile& out, int rank, const CardRequest& card) {
+Decision writePairingCard(Session& s, output::ReportFile& out, int rank, const CardRequest& card) {
   Console& con = s.con();
   if (onScreen(card)) {
     con.setRegion(regions::fullScreen);
@@ -152,12 +152,13 @@ bool writePairingCard(Session& s, output::ReportFile& out, int rank, const CardR
   bool pad = card.pad || twoFit;
   const PlayerRecord& p = s.t().at(rank);
   writeCardHead(out, p, rank);
-  if (writeCardRows(s, out, rank, card)) return true;
+  if (writeCardRows(s, out, rank, card) == Decision::Cancelled) return Decision::Cancelled;
   out.writeLine(box(kBottomLine));
-  if (onScreen(card) && card.rows > 4 && card.rows % 8 != 0 && pressAnyKey(s)) return true;
+  if (onScreen(card) && card.rows > 4 && card.rows % 8 != 0 && pressAnyKey(s) == Decision::Cancelled)
+    return Decision::Cancelled;
   writeCardForm(out, p);
   writeCardSpacing(out, rank, card, pad, twoFit);
-  return onScreen(card) && pressAnyKey(s);
+  return onScreen(card) ? pressAnyKey(s) : Decision::GoOn;
 }
 
 namespace {
@@ -168,7 +169,7 @@ bool askCardNumber(Session& s, std::string_view prompt, int lowest, int highest,
   Console& con = s.con();
   writePromptLine(con, prompt);
   std::string text;
-  bool cancelled = editLine(con, text, {true, 3, digitChars, {}});
+  bool cancelled = editLine(con, text, {true, 3, digitChars, {}}) == Decision::Cancelled;
   con.setRegion(regions::fullScreen);
   if (cancelled) {
     s.messageLine = "Cancelled.";
@@ -196,7 +197,7 @@ void writeAllCards(Session& s, output::ReportFile& out, CardRequest card) {
   card.pad = false;
   if (!onScreen(card) && card.rows > 8) card.pad = askPadWithFormFeeds(s);
   for (int rank = 1; rank <= s.t().playerCount; ++rank)
-    if (writePairingCard(s, out, rank, card)) return;
+    if (writePairingCard(s, out, rank, card) == Decision::Cancelled) return;
 }
 
 }  // namespace
@@ -217,7 +218,8 @@ void askCardOptions(Session& s, output::ReportFile& out, char destination) {
   CardRequest card{0, false, false, destination};
   if (!askCardNumber(s, "  Enter the number of rounds to show: ", 0, 24, card.rows)) return out.close();
   if (choice == 'A') writeAllCards(s, out, card);
-  else writePairingCard(s, out, rank, card);
+  // One card: an abort ends it as the card's end does, in the close below.
+  else (void)writePairingCard(s, out, rank, card);
   out.close();
 }
 

@@ -5,6 +5,7 @@
 
 #include "model/standings.h"
 #include "output/report_file.h"
+#include "screen/dialogs.h"
 #include "session/session.h"
 
 namespace vk::reports {
@@ -54,9 +55,9 @@ struct CardRequest {
   bool allPlayers;
   char destination;
 };
-// Returns true when the director aborted.
-bool writePairingCard(Session& s, output::ReportFile& out, int rank, const CardRequest& card);
-// "Press any key to continue."; returns true on ESC ("Cancelled.").
-bool pressAnyKey(Session& s);
+// Cancelled when the director aborted.
+screen::Decision writePairingCard(Session& s, output::ReportFile& out, int rank, const CardRequest& card);
+// "Press any key to continue."; Cancelled on ESC ("Cancelled.").
+screen::Decision pressAnyKey(Session& s);
 
 }  // namespace vk::reports

@@ -14,6 +14,8 @@ namespace {
 
 constexpr int kLinesPerPage = 22;
 constexpr int kRoundCellWidth = 6;
+// The screen shows the rounds in two halves, switched with Tab.
+constexpr int kRoundsPerHalf = kMaxRounds / 2;
 
 std::string nameHeader(const Tournament& t) {
   return std::string("    Name                ") + (t.teamStyle ? "team " : "rtng ");
@@ -58,7 +60,7 @@ struct StandingsScreen {
   int firstRound() const { return secondHalf ? 8 : 1; }
   int lastRound() const {
     int done = s.t().roundsCompleted;
-    return secondHalf ? done : std::min(done, 7);
+    return secondHalf ? done : std::min(done, kRoundsPerHalf);
   }
 
   void drawHeader() {
@@ -73,8 +75,8 @@ struct StandingsScreen {
   void drawHelpRow() {
     Console& con = s.con();
     const Tournament& t = s.t();
-    std::string help = t.roundsPaired > 7 ? "Pgup/Pgdn    Tab - Toggle Rounds    ESC - Main menu     "
-                                          : "Pgup/Pgdn     ESC - Main menu      ";
+    std::string help = t.roundsPaired > kRoundsPerHalf ? "Pgup/Pgdn    Tab - Toggle Rounds    ESC - Main menu     "
+                                                       : "Pgup/Pgdn     ESC - Main menu      ";
     if (t.doubleBlitz) help += std::string("$ = 2, & = 1") + kHalfSign;
     showPrompt(con, centreText(help), header);
   }
@@ -89,7 +91,7 @@ struct StandingsScreen {
     for (int r = firstRound(); r <= last; ++r)
       appendFitted(text, standingsRoundCell(s, ranking, rank, r), kRoundCellWidth);
     if (last >= firstRound()) text.pop_back();  // the step back after the last cell
-    text += run(6 * ((14 - std::max(last, firstRound() - 1)) % 7), ' ');
+    text += run(kRoundCellWidth * ((kMaxRounds - std::max(last, firstRound() - 1)) % kRoundsPerHalf), ' ');
     text += halfPoints(row.score, 4);
     if (s.reports.tieBreaksShown) text += tieBreakText(row.tieBreak, ranking.method, 6);
     return text;
@@ -118,7 +120,7 @@ void showStandings(Session& s, const Ranking& ranking) {
   StandingsScreen view{s, ranking};
   view.drawHeader();
   view.drawHelpRow();
-  runHalvesPager(s, view, s.t().playerCount, kLinesPerPage, s.t().roundsCompleted > 7);
+  runHalvesPager(s, view, s.t().playerCount, kLinesPerPage, s.t().roundsCompleted > kRoundsPerHalf);
   con.setRegion(regions::fullScreen);
   s.messageLine = kBlankMessage;
 }

@@ -5,6 +5,7 @@
 
 #include "model/standings_table.h"
 #include "output/report_file.h"
+#include "screen/dialogs.h"
 #include "session/session.h"
 
 namespace vk::reports {
@@ -17,8 +18,8 @@ std::string standingsRoundCell(Session& s, const Ranking& ranking, int rank, int
 // The tie-break value as the listings print it (A and P without decimals).
 std::string tieBreakText(long value, TieBreakMethod method, int width);
 
-// The standings options prompt of team tournaments; true when cancelled.
-bool chooseStandingsKind(Session& s);
+// The standings options prompt of team tournaments.
+screen::Decision chooseStandingsKind(Session& s);
 
 void showStandings(Session& s, const Ranking& ranking);
 // Closes `out` when it ends.

@@ -15,13 +15,13 @@ using namespace screen;
 
 namespace {
 
-bool cancelled(Session& s) {
+Decision cancelled(Session& s) {
   s.messageLine = "Cancelled.";
-  return true;
+  return Decision::Cancelled;
 }
 
-// The number of players per team; returns true when cancelled.
-bool askPlayersPerTeam(Session& s) {
+// The number of players per team.
+Decision askPlayersPerTeam(Session& s) {
   Console& con = s.con();
   con.setRegion(regions::fullScreen);
   con.selectColourRole(normal);
@@ -38,7 +38,7 @@ bool askPlayersPerTeam(Session& s) {
     k = readFirstKey(con);
   } while (k.extended || (k.code != key::Enter && k.code != key::Esc && (k.code < '0' || k.code > '9')));
   closePromptBox(con, true);
-  if (k.code == key::Esc) return true;
+  if (k.code == key::Esc) return Decision::Cancelled;
   long value = 0;
   if (k.code != key::Enter) {
     std::string text;
@@ -48,20 +48,20 @@ bool askPlayersPerTeam(Session& s) {
       EditOptions options;
       options.maxLength = 3;
       options.allowedChars = digitChars;
-      escaped = editLineFromKey(con, text, k, options);
+      escaped = editLineFromKey(con, text, k, options) == Decision::Cancelled;
     }
-    if (escaped) return true;
+    if (escaped) return Decision::Cancelled;
     if (!parseWholeNumber(text, value)) value = 0;
   }
-  s.reports.playersPerTeam = std::int16_t(value > 0 ? value : 600);
-  return false;
+  s.reports.playersPerTeam = std::int16_t(value > 0 ? value : kWholeTeam);
+  return Decision::GoOn;
 }
 
 }  // namespace
 
 // Complete standings or team totals, and how the complete standings are
-// sorted. Returns true when cancelled.
-bool chooseStandingsKind(Session& s) {
+// sorted.
+Decision chooseStandingsKind(Session& s) {
   Console& con = s.con();
   con.setRegion(regions::fullScreen);
   clearPrompt(con);
@@ -72,20 +72,20 @@ bool chooseStandingsKind(Session& s) {
     closePromptBox(con, true);
     return cancelled(s);
   }
-  if (kind == 'T') return askPlayersPerTeam(s) ? cancelled(s) : false;
+  if (kind == 'T') return askPlayersPerTeam(s) == Decision::Cancelled ? cancelled(s) : Decision::GoOn;
   openPromptBox(con, "     S - Sort by score   T - Sort by team    ESC - Cancel", "Pick a sorting method. [S]");
   char sort = readMenuKey(con, "ST", 'S');
   closePromptBox(con, true);
   if (sort == key::Esc) return cancelled(s);
   s.reports.sortByTeam = sort == 'T';
-  return false;
+  return Decision::GoOn;
 }
 
 void standingsRequest(Session& s, output::ReportFile* out) {
   s.reports.sortByTeam = false;
   const Tournament& t = s.t();
   if (t.teamStyle) {
-    if (chooseStandingsKind(s)) {
+    if (chooseStandingsKind(s) == Decision::Cancelled) {
       if (out) out->close();
       return;
     }
@@ -95,7 +95,7 @@ void standingsRequest(Session& s, output::ReportFile* out) {
       return;
     }
   }
-  if (chooseTieBreakMethod(s)) {
+  if (chooseTieBreakMethod(s) == Decision::Cancelled) {
     if (out) out->close();
     return;
   }

@@ -22,12 +22,12 @@ std::vector<screen::LetterEntry> tieBreakEntries() {
 
 }  // namespace
 
-bool chooseTieBreakMethod(Session& s) {
+screen::Decision chooseTieBreakMethod(Session& s) {
   char choice = screen::runLetterMenu(s.con(), kTieBreakMenu, tieBreakEntries());
   s.reports.tieBreaksShown = choice != tieBreakLetter(TieBreakMethod::Rating);
-  if (choice == key::Esc) return true;
+  if (choice == key::Esc) return screen::Decision::Cancelled;
   s.reports.tieBreakMethod = *tieBreakFromLetter(choice);
-  return false;
+  return screen::Decision::GoOn;
 }
 
 void showCalculating(Session& s) {

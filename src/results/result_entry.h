@@ -32,7 +32,7 @@ std::pair<char, char> settledMarks(int pointsOfFirst);
 // What a result key gives the player under the cursor and his opponent:
 // W, L, D in either mode, CNTL-W and CNTL-D in double blitz. Returns false
 // for a key that gives no result in this mode.
-bool outcomeForKey(int key, bool doubleBlitz, Outcome& cursorPlayer, Outcome& opponent);
+[[nodiscard]] bool outcomeForKey(int key, bool doubleBlitz, Outcome& cursorPlayer, Outcome& opponent);
 
 // The adjournment entry of the pairing whose column A is `a` in `round`, or 0.
 int adjournmentOf(const Tournament& t, int a, int round);

@@ -74,7 +74,7 @@ ClubFileChoice askClubFileName(Session& s) {
   writeOnRow(con, screen::messageRow, prompt, screen::highlighted);
   con.gotoXY(int(prompt.size()) + 1, screen::messageRow);
   std::string name;
-  const bool escaped = screen::editLine(con, name, screen::fileNameField(false));
+  const bool escaped = screen::editLine(con, name, screen::fileNameField(false)) == screen::Decision::Cancelled;
   if (escaped || name.empty()) {
     deleteMessageRow(con);
     return ClubFileChoice::Unchanged;

@@ -8,11 +8,11 @@
 
 namespace vk::roster {
 
-enum class ClubListEnd {
-  NoList,       // no list in memory and none read: the screen closed at once
-  ReadFailed,   // a club file asked for from the screen could not be read
-  PlayersFull,  // the player table filled up (allocationFailed is set too)
-  Closed,       // the director left the screen
+enum class [[nodiscard]] ClubListEnd {
+    NoList,       // no list in memory and none read: the screen closed at once
+    ReadFailed,   // a club file asked for from the screen could not be read
+    PlayersFull,  // the player table filled up (allocationFailed is set too)
+    Closed,       // the director left the screen
 };
 
 // The screen, until the director leaves it or the table is full.
@@ -20,7 +20,7 @@ ClubListEnd showClubList(Session& s);
 
 // True when the whole file was read; a bad rating leaves the list in
 // memory, and the file name it belongs to, as they were.
-bool readClubFile(Session& s, const std::string& name);
+[[nodiscard]] bool readClubFile(Session& s, const std::string& name);
 // Replaces the file clubFileName with the list; a failure is left on the
 // message line.
 void writeClubFile(Session& s);
@@ -28,7 +28,7 @@ void writeClubFile(Session& s);
 // When ratings were corrected, asks whether to write them to clubFileName.
 void offerToSaveClubData(Session& s);
 
-enum class ClubFileChoice { Unchanged, Read, ReadFailed };
+enum class [[nodiscard]] ClubFileChoice { Unchanged, Read, ReadFailed };
 ClubFileChoice askClubFileName(Session& s);
 
 // Escaped means the member is not to be registered.

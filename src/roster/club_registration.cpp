@@ -30,7 +30,8 @@ void askNewRating(Session& s, ClubEntry& e) {
   con.selectColourRole(screen::normal);
   con.gotoXY(int(prompt.size()) + 1, screen::promptRow);
   std::string typed;
-  if (!screen::editLine(con, typed, {false, 5, "1234567890-  unr.", {}})) e.rating = typedRating(typed);
+  if (screen::editLine(con, typed, {false, 5, "1234567890-  unr.", {}}) == screen::Decision::GoOn)
+    e.rating = typedRating(typed);
 }
 
 std::uint8_t computerStatus(char code) {

@@ -19,7 +19,7 @@ std::string askFileName(Session& s) {
   con.gotoXY(46, screen::messageRow);
   std::string name;
   const screen::EditOptions options = screen::fileNameField(true);
-  if (screen::editLine(con, name, options)) name.clear();
+  if (screen::editLine(con, name, options) == screen::Decision::Cancelled) name.clear();
   return name;
 }
 

@@ -13,7 +13,7 @@ bool readRankEntry(Session& s, std::string& text, std::string_view allowed) {
   screen::EditOptions options;
   options.maxLength = 4;
   options.allowedChars = allowed;
-  return !screen::editLineFromKey(s.con(), text, first, options);
+  return screen::editLineFromKey(s.con(), text, first, options) == screen::Decision::GoOn;
 }
 
 }  // namespace vk::roster

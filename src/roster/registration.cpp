@@ -60,7 +60,9 @@ bool Registration::clubList() {
     return false;
   }
   rosterMarked = true;
-  showClubList(s);
+  // However the list ended the form is drawn afresh, except when the table
+  // filled up, which allocationFailed says on its own.
+  (void)showClubList(s);
   if (s.t().allocationFailed) return true;
   s.con().setRegion(screen::regions::fullScreen);
   s.con().clearScreen();

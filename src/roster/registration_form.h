@@ -4,11 +4,14 @@
 #include <functional>
 #include <string>
 
+#include "model/tournament.h"
 #include "session/session.h"
 
 namespace vk::roster {
 
-constexpr std::array<int, 7> formFieldWidths = {20, 5, 8, 16, 20, 3, 1};
+constexpr std::array<int, 7> formFieldWidths = {
+    kNameLength, 5, kMemberIdLength, kMemoLength, kClubLength, kTeamCodeLength, 1,
+};
 
 struct RegistrationForm {
   std::array<std::string, 7> buffers;  // Name, Rating, USCF ID, Fees/Memo, Club Name, Team Code, Comp Flag
@@ -30,7 +33,7 @@ void drawRegistrationForm(Session& s);
 // Runs one form from empty buffers until it is finished.
 void runRegistrationForm(Session& s, RegistrationForm& form, const FormHotKey& onHotKey);
 
-enum class RatingCheck { Valid, Invalid };
+enum class [[nodiscard]] RatingCheck { Valid, Invalid };
 // Fills the record with the form's data (the rules of an accepted form).
 RatingCheck fillRecordFromForm(const RegistrationForm& form, PlayerRecord& p);
 

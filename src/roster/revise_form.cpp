@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "model/tournament.h"
 #include "screen/dialogs.h"
 #include "screen/field_editor.h"
 
@@ -27,17 +28,17 @@ const char* const kLabels[] = {"",
                                "Colors        ",
                                "Result        ",
                                "Forfeited     "};
-const int kWidths[] = {0, 20, 5, 8, 16, 20, 3, 1, 0, 3, 1, 1, 1};
+const int kWidths[] = {0, kNameLength, 5, kMemberIdLength, kMemoLength, kClubLength, kTeamCodeLength, 1, 0, 3, 1, 1, 1};
 const char* const kAllowed[] = {"",       "", "1234567890- unr.", "",      "",         "",    "",
                                 "cCyYnN", "", "1234567890- ",     "BbWw-", "WwDdLl&$", "YyNn"};
 const std::string kHelp[] = {
     "",
-    "Maximum name length is 20.",
+    "Maximum name length is " + std::to_string(kNameLength) + ".",
     "Enter a negative number for estimated ratings.",
-    "Maximum length is 8.",
-    "Maximum length is 16.",
-    "Maximum length is 20.",
-    "Enter a code of up to 3 digits or letters.",
+    "Maximum length is " + std::to_string(kMemberIdLength) + ".",
+    "Maximum length is " + std::to_string(kMemoLength) + ".",
+    "Maximum length is " + std::to_string(kClubLength) + ".",
+    "Enter a code of up to " + std::to_string(kTeamCodeLength) + " digits or letters.",
     "C=Computer, Y=Will play computers, N=Will not play computers.",
     "  ",
     "Enter opponent rank, or \"-\" in case of a bye.",

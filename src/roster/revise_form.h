@@ -7,6 +7,6 @@ namespace vk::roster {
 
 // Draws the form for the player at `rank` and runs its edit loop on `b`;
 // returns true when the director accepted with CNTL-END.
-bool runReviseForm(Session& s, int rank, ReviseBuffers& b);
+[[nodiscard]] bool runReviseForm(Session& s, int rank, ReviseBuffers& b);
 
 }  // namespace vk::roster

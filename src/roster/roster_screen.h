@@ -18,16 +18,16 @@ void lateEntryChoice(Session& s, int rank);
 
 // Asks for a pre-registration file and, when one is given, replaces the
 // tournament by its players.
-enum class ImportOutcome {
-  Cancelled,    // the name prompt was left empty or with ESC
-  NothingRead,  // no such file: the tournament is as it was
-  Replaced,     // the tournament was replaced (by what was read, or emptied)
+enum class [[nodiscard]] ImportOutcome {
+    Cancelled,    // the name prompt was left empty or with ESC
+    NothingRead,  // no such file: the tournament is as it was
+    Replaced,     // the tournament was replaced (by what was read, or emptied)
 };
 ImportOutcome importPreRegistration(Session& s);
 
 // Reads a rank typed on the prompt line: PgUp / PgDn turn
 // the roster page before the first ordinary key. Returns false when the
 // entry was cancelled; `text` holds what was typed.
-bool readRankEntry(Session& s, std::string& text, std::string_view allowed);
+[[nodiscard]] bool readRankEntry(Session& s, std::string& text, std::string_view allowed);
 
 }  // namespace vk::roster

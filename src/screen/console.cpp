@@ -139,12 +139,6 @@ void Console::restoreRows(const SavedRows& rows) {
   std::copy(rows.begin(), rows.end(), video_.cells.begin() + platform::kScreenColumns);
 }
 
-std::string Console::rowText(int row) const {
-  std::string s;
-  for (int col = 1; col <= platform::kScreenColumns; ++col) s += char(video_.at(col, row).ch);
-  return s;
-}
-
 std::string Console::screenText() const {
   std::string out;
   for (int row = 1; row <= platform::kScreenRows; ++row) {

@@ -86,7 +86,6 @@ class Console {
 
   // The screen as text: 25 lines of exactly 80 characters, in UTF-8.
   std::string screenText() const;
-  std::string rowText(int row) const;  // code page 437, all 80 columns
 
  private:
   void newLine();

@@ -178,7 +178,7 @@ std::string askNameInPromptBox(Console& con, std::string_view prompt, const std:
   openPromptBox(con, prompt);
   con.gotoXY(int(prompt.size()) + 1, 1);
   std::string name = proposed;
-  bool escaped = editLine(con, name, fileNameField(true));
+  bool escaped = editLine(con, name, fileNameField(true)) == Decision::Cancelled;
   con.setRegion(regions::fullScreen);
   if (escaped) return {};
   return name.empty() ? proposed : name;

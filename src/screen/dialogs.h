@@ -6,6 +6,7 @@
 
 #include "model/player_text.h"
 #include "screen/console.h"
+#include "screen/decision.h"
 
 namespace vk::screen {
 
@@ -43,8 +44,8 @@ void writePromptLine(Console& con, std::string_view text);
 void closePromptBox(Console& con, bool hadHint);
 
 // Y or N; every other key is ignored.
-bool askYesNo(Console& con);
-enum class Answer { Yes, No, Escaped };
+[[nodiscard]] bool askYesNo(Console& con);
+enum class [[nodiscard]] Answer { Yes, No, Escaped };
 // Y, N, ESC, and Enter for the default when there is one.
 Answer askYesNoDefault(Console& con, bool defaultYes, bool hasDefault = true);
 
@@ -54,7 +55,7 @@ Answer askYesNoDefault(Console& con, bool defaultYes, bool hasDefault = true);
 std::string askNameInPromptBox(Console& con, std::string_view prompt, const std::string& proposed);
 // `question` centred on the prompt row in the highlighted role; true for y.
 // The prompt row is cleared afterwards and the full screen is current.
-bool askOverwriteQuestion(Console& con, const std::string& question);
+[[nodiscard]] bool askOverwriteQuestion(Console& con, const std::string& question);
 
 // One-key menu: keys are folded to upper case and read until one is in
 // `choices`; Enter gives `enterMeans` (ignored when 0); ESC gives key::Esc when

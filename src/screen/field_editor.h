@@ -63,7 +63,7 @@ enum class FieldEvent : std::uint8_t {
   Left,       // a leaving key; FieldOutcome::key says which
 };
 
-struct FieldOutcome {
+struct [[nodiscard]] FieldOutcome {
   FieldEvent event;
   KeyPress key;  // the key that caused it
 };

@@ -23,10 +23,10 @@ FieldOptions lineField(const EditOptions& opt) {
 
 }  // namespace
 
-bool editLine(Console& con, std::string& value, const EditOptions& opt) {
+Decision editLine(Console& con, std::string& value, const EditOptions& opt) {
   if (value.size() == 1 && (value[0] == key::Esc || value[0] == key::Enter)) {
     value.clear();
-    return true;
+    return Decision::Cancelled;
   }
   con.showCursor();
   con.write(value);
@@ -39,12 +39,12 @@ bool editLine(Console& con, std::string& value, const EditOptions& opt) {
   for (bool first = true;; first = false) {
     const FieldOutcome out = ed.handle(k);
     value = ed.text();
-    if (out.event == FieldEvent::Cancelled) return true;
+    if (out.event == FieldEvent::Cancelled) return Decision::Cancelled;
     if (out.event == FieldEvent::Accepted) {
       // Enter as the very first key keeps even an overlong value whole.
       if (!first) ed.cutToMaxLength();
       value = ed.text();
-      return false;
+      return Decision::GoOn;
     }
     // The text wraps and scrolls with the region, so the row is wherever
     // the last write left the cursor.
@@ -59,7 +59,7 @@ KeyPress readFirstKey(Console& con) {
   return con.readKey();
 }
 
-bool editLineFromKey(Console& con, std::string& value, KeyPress first, const EditOptions& options) {
+Decision editLineFromKey(Console& con, std::string& value, KeyPress first, const EditOptions& options) {
   value = first.extended ? std::string() : std::string(1, char(first.code));
   return editLine(con, value, options);
 }

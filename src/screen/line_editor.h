@@ -5,6 +5,7 @@
 
 #include "model/player_text.h"
 #include "screen/console.h"
+#include "screen/decision.h"
 
 namespace vk::screen {
 
@@ -29,11 +30,11 @@ constexpr EditOptions fileNameField(bool replaceOnType) {
   return EditOptions{replaceOnType, kFileNameLength, {}, fileNameRefusedChars, true};
 }
 
-// Edits `value` in place at the cursor. Returns true when the edit was
-// cancelled with ESC (the value then holds what was typed so far), false on
-// Enter. An initial value of exactly ESC or Enter returns cancelled at once
-// with an empty value (the pre-read first key of numeric fields).
-bool editLine(Console& con, std::string& value, const EditOptions& options);
+// Edits `value` in place at the cursor. Cancelled on ESC (the value then
+// holds what was typed so far), GoOn on Enter. An initial value of exactly
+// ESC or Enter is Cancelled at once with an empty value (the pre-read first
+// key of numeric fields).
+Decision editLine(Console& con, std::string& value, const EditOptions& options);
 
 // The first key of a prompt that reads it before any field is edited,
 // read with the cursor shown where it stands.
@@ -41,7 +42,7 @@ KeyPress readFirstKey(Console& con);
 
 // The pre-read numeric entry: the first key has already been read by the
 // caller; it becomes the initial value of the field.
-bool editLineFromKey(Console& con, std::string& value, KeyPress first, const EditOptions& options);
+Decision editLineFromKey(Console& con, std::string& value, KeyPress first, const EditOptions& options);
 
 using vk::parseWholeNumber;
 

@@ -104,7 +104,7 @@ std::string crossTablePage(const Tournament& t, const SiteSettings& settings) {
 std::string teamsPage(const Tournament& t, const SiteSettings& settings) {
   std::vector<TeamTotal> teams = teamTotals(t, settings.lastTieBreaks, settings.playersPerTeam);
   std::string page = pageStart(t, "Team standings");
-  if (settings.playersPerTeam < 600)
+  if (settings.playersPerTeam < kWholeTeam)
     page += "<p>The best " + std::to_string(settings.playersPerTeam) + " of each team count.</p>\n";
   page += "<table class=\"teams\">\n<thead><tr><th>Place</th><th>Team</th><th>Score</th></tr></thead>\n<tbody>\n";
   int place = 0;

@@ -15,8 +15,8 @@ namespace vk::web {
 struct SiteSettings {
   TieBreakMethod tieBreakMethod = TieBreakMethod::Rating;  // the method chosen last
   CrossTableOrder crossTableSort = CrossTableOrder::PairNumbers;
-  int playersPerTeam = 600;  // 600 stands for the whole team
-  std::string writtenOn;     // the date of writing, as the footer shows it
+  int playersPerTeam = kWholeTeam;
+  std::string writtenOn;  // the date of writing, as the footer shows it
   // What the cross table by standings and the team totals order equal
   // scores by, as on the director's screens.
   TieBreakValues lastTieBreaks{};

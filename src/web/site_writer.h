@@ -18,10 +18,10 @@ bool holdsOurPages(const std::string& folder);
 // The first page whose name in the folder holds a link, a folder or anything
 // else that is not a regular file, as "folder/name"; "" when there is none.
 // The pages never go through a link planted there.
-std::string blockedPage(const std::string& folder, const std::vector<Page>& pages);
+[[nodiscard]] std::string blockedPage(const std::string& folder, const std::vector<Page>& pages);
 
-enum class WriteOutcome { Ok, FolderFailed, NotARegularFile, WriteFailed };
-struct WriteResult {
+enum class [[nodiscard]] WriteOutcome { Ok, FolderFailed, NotARegularFile, WriteFailed };
+struct [[nodiscard]] WriteResult {
   WriteOutcome outcome = WriteOutcome::Ok;
   std::string file;  // the file or folder that failed
 };

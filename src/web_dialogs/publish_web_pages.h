@@ -6,7 +6,7 @@
 
 namespace vk::web_dialogs {
 
-enum class Published { Written, Cancelled, Failed, NothingToPublish };
+enum class [[nodiscard]] Published { Written, Cancelled, Failed, NothingToPublish };
 
 // Asks for the folder (proposed: the tournament's name beside its file),
 // asks before pages already there are overwritten, writes the site and says

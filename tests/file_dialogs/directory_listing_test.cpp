@@ -10,6 +10,7 @@
 #include "file_dialogs/files_entries.h"
 #include "files/tournament_file.h"
 #include "platform/directory.h"
+#include "testkit/console_rows.h"
 #include "testkit/file_fixtures.h"
 #include "testkit/test_session.h"
 
@@ -34,7 +35,7 @@ TEST(DirectoryMask, MatchesAsOnDos) {
 std::vector<std::string> listedInOrder(TestSession& ts) {
   std::vector<std::string> names;
   for (int row = 7; row <= 14; ++row) {
-    std::string text = ts.con().rowText(row);
+    std::string text = rowText(ts.con(), row);
     for (int stop : {1, 20, 40, 60}) {
       std::string cell = text.substr(std::size_t(stop - 1), stop == 1 ? 19 : 20);
       while (!cell.empty() && cell.back() == ' ') cell.pop_back();
@@ -66,7 +67,7 @@ TEST(DirectoryListing, EmptyMaskListsEverythingUpTo32) {
   TestSession ts("<Enter><snap>");
   EXPECT_ANY_THROW(file_dialogs::showDirectory(ts.s()));  // waiting for its key
   EXPECT_EQ(listedNames(ts).size(), 32u);
-  EXPECT_EQ(ts.con().rowText(23).substr(8, 50), "         Press any key to return to the main menu.");
+  EXPECT_EQ(rowText(ts.con(), 23).substr(8, 50), "         Press any key to return to the main menu.");
 }
 
 TEST(DirectoryListing, NamesComeSortedWithoutRegardToCaseAndWithoutDotEntries) {

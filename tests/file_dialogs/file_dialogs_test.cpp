@@ -15,6 +15,7 @@
 #include "files/rescue.h"
 #include "files/tournament_file.h"
 #include "screen/dialogs.h"
+#include "testkit/console_rows.h"
 #include "testkit/file_fixtures.h"
 #include "testkit/test_session.h"
 
@@ -184,7 +185,7 @@ TEST(RetrieveDialog, OffersToSaveUnsavedDataFirst) {
 TEST(RetrieveDialog, PromptShowsTheHint) {
   TestSession ts("");
   EXPECT_ANY_THROW(retrieveTournament(ts.s()));
-  EXPECT_EQ(ts.con().rowText(23).substr(8, 29), " Enter name of file to read: ");
+  EXPECT_EQ(rowText(ts.con(), 23).substr(8, 29), " Enter name of file to read: ");
   EXPECT_EQ(ts.row(25), screen::centreText("HOME = Recently-used filenames    F6 = Directory"));
 }
 
@@ -308,7 +309,7 @@ TEST(RetrieveDialog, HomeCyclesTheRecentNames) {
   shown.s().recentFiles.remember("two.reg");
   shown.s().recentFiles.remember("one.reg");
   EXPECT_ANY_THROW(retrieveTournament(shown.s()));
-  EXPECT_EQ(shown.con().rowText(23).substr(8, 37), " Enter name of file to read: two.reg ");
+  EXPECT_EQ(rowText(shown.con(), 23).substr(8, 37), " Enter name of file to read: two.reg ");
 }
 
 TEST(RetrieveDialog, ThousandPlayersAreCountedInFull) {

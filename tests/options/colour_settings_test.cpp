@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "options/options_entries.h"
-#include "stand_in_exports.h"
 #include "screen/colours.h"
+#include "stand_in_exports.h"
+#include "testkit/console_rows.h"
 #include "testkit/test_session.h"
 
 namespace vk::options {
@@ -25,7 +26,7 @@ ColourSettings startColours() {
 ColourSettings runColours(const std::string& keys, ColourSettings start = startColours()) {
   TestSession ts("FC" + keys);
   ts.s().opt().colours = start;
-  optionsMenu(ts.s(), vk::options::kStandInExports);
+  (void)optionsMenu(ts.s(), vk::options::kStandInExports);
   EXPECT_EQ(ts.keysLeft(), 0u) << keys;
   return ts.s().opt().colours;
 }
@@ -56,7 +57,7 @@ TEST(ColourSettings, EscapePutsBackAndDefaultsFollowTheDisplay) {
 
   TestSession mono("FCT<Down>B<Enter>d");
   mono.s().palette = screen::monochromePalette();
-  optionsMenu(mono.s(), vk::options::kStandInExports);
+  (void)optionsMenu(mono.s(), vk::options::kStandInExports);
   ColourSettings m = mono.s().opt().colours;
   EXPECT_EQ(m.of(screen::normal), (ColourPair{7, 0}));
   EXPECT_EQ(m.of(screen::highlighted), (ColourPair{15, 0}));
@@ -69,14 +70,14 @@ TEST(ColourSettings, EachLineIsDrawnInItsOwnColours) {
   ColourSettings start = startColours();
   start.of(screen::highlighted) = {0, 7};
   ts.s().opt().colours = start;
-  EXPECT_THROW(optionsMenu(ts.s(), vk::options::kStandInExports), platform::EndOfKeys);
-  std::string highlightedLine = ts.con().rowText(21).substr(7, 42);
+  EXPECT_THROW((void)optionsMenu(ts.s(), vk::options::kStandInExports), platform::EndOfKeys);
+  std::string highlightedLine = vk::testing::rowText(ts.con(), 21).substr(7, 42);
   EXPECT_EQ(highlightedLine, "--> Highlighted text.  Color -1 on color 7");
-  EXPECT_EQ(ts.con().rowText(20).substr(7, 37), "    Normal text.  Color 15 on color 1");
+  EXPECT_EQ(vk::testing::rowText(ts.con(), 20).substr(7, 37), "    Normal text.  Color 15 on color 1");
   // -1 has every high bit set: white (15) blinking; background 7 stays.
   EXPECT_EQ(ts.con().video().at(9, 21).attr, 0x80 | 0x70 | 0x0F);
   ts.keys("FC<Down>B");
-  EXPECT_THROW(optionsMenu(ts.s(), vk::options::kStandInExports), platform::EndOfKeys);
+  EXPECT_THROW((void)optionsMenu(ts.s(), vk::options::kStandInExports), platform::EndOfKeys);
   // Background 7 + 1 = 8 shows as black.
   EXPECT_EQ(ts.con().video().at(9, 21).attr & 0x70, 0x00);
 }

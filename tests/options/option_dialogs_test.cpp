@@ -3,8 +3,9 @@
 #include <functional>
 
 #include "options/options_entries.h"
-#include "stand_in_exports.h"
 #include "screen/dialogs.h"
+#include "stand_in_exports.h"
+#include "testkit/console_rows.h"
 #include "testkit/test_session.h"
 
 namespace vk::options {
@@ -12,11 +13,11 @@ namespace {
 
 using testing::TestSession;
 
-void runOptions(TestSession& ts) { optionsMenu(ts.s(), vk::options::kStandInExports); }
+void runOptions(TestSession& ts) { (void)optionsMenu(ts.s(), vk::options::kStandInExports); }
 
 // Screen text by column, in code page 437, so frames count one cell each.
 std::string cells(TestSession& ts, int row, int column, int width) {
-  return ts.con().rowText(row).substr(std::size_t(column - 1), std::size_t(width));
+  return vk::testing::rowText(ts.con(), row).substr(std::size_t(column - 1), std::size_t(width));
 }
 
 TEST(OptionsMenu, EscapeCancelsWithTheMenusOwnText) {

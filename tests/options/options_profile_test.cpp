@@ -4,8 +4,9 @@
 
 #include "files/options_profile.h"
 #include "options/options_entries.h"
-#include "stand_in_exports.h"
 #include "options/profile_dialogs.h"
+#include "stand_in_exports.h"
+#include "testkit/console_rows.h"
 #include "testkit/file_fixtures.h"
 #include "testkit/test_session.h"
 
@@ -121,7 +122,7 @@ TEST(OptionsProfile, NumbersTheOptionCannotHoldAreBadNumbers) {
 
 TEST(OptionsProfile, LongTitlesKeepFortyCharacters) {
   TestSession ts;
-  applyOptionsProfile("Tournament title = " + std::string(50, 'x'), ts.s().opt(), ts.t());
+  (void)applyOptionsProfile("Tournament title = " + std::string(50, 'x'), ts.s().opt(), ts.t());
   EXPECT_EQ(ts.t().title.size(), 40u);
 }
 
@@ -208,7 +209,7 @@ TEST(OptionsProfileWriter, WhatIsWrittenReadsBackFromTheMenu) {
   writer.s().opt().pageEject = true;
   writer.s().textFiles = platform::TextEncoding::Cp437;
   writer.t().title = "Caf\x82 Open";
-  vk::options::optionsMenu(writer.s(), vk::options::kStandInExports);
+  (void)vk::options::optionsMenu(writer.s(), vk::options::kStandInExports);
   EXPECT_EQ(writer.s().messageLine, kBlankMessage);
   EXPECT_EQ(readFile("club.pro").substr(0, 31), "Rating difference limit = 250\r\n");
   EXPECT_NE(readFile("club.pro").find("Tournament title = Caf\x82 Open\r\n"), std::string::npos);
@@ -237,10 +238,10 @@ TEST(OptionsProfileWriter, WhatIsWrittenReadsBackFromTheMenu) {
   // Page ejection off comes back off too.
   TestSession second("Sclub.pro<Enter>y");
   setUnusualOptions(second.s());
-  vk::options::optionsMenu(second.s(), vk::options::kStandInExports);
+  (void)vk::options::optionsMenu(second.s(), vk::options::kStandInExports);
   TestSession again("Oclub.pro<Enter>");
   again.s().opt().pageEject = true;
-  vk::options::optionsMenu(again.s(), vk::options::kStandInExports);
+  (void)vk::options::optionsMenu(again.s(), vk::options::kStandInExports);
   EXPECT_FALSE(again.s().opt().pageEject);
 }
 
@@ -248,7 +249,7 @@ TEST(OptionsProfileWriter, WritesUtf8UnlessAskedForCodePage437) {
   InFreshDirectory here("profile-utf8");
   TestSession ts("Sx.pro<Enter>");
   ts.t().title = "Caf\x82";
-  vk::options::optionsMenu(ts.s(), vk::options::kStandInExports);
+  (void)vk::options::optionsMenu(ts.s(), vk::options::kStandInExports);
   EXPECT_NE(readFile("x.pro").find("Tournament title = Caf\xC3\xA9\r\n"), std::string::npos);
 }
 
@@ -268,24 +269,24 @@ TEST(OptionsProfileWriter, NamePromptAndOverwriteQuestion) {
   std::ofstream("old.pro") << "kept\r\n";
   for (const Case& c : cases) {
     TestSession ts(c.keys);
-    vk::options::optionsMenu(ts.s(), vk::options::kStandInExports);
+    (void)vk::options::optionsMenu(ts.s(), vk::options::kStandInExports);
     EXPECT_EQ(ts.s().messageLine, c.message) << c.keys;
     EXPECT_EQ(ts.keysLeft(), 0u) << c.keys;
   }
   EXPECT_EQ(readFile("old.pro"), "kept\r\n");
   TestSession yes("Sold.pro<Enter>y");
-  vk::options::optionsMenu(yes.s(), vk::options::kStandInExports);
+  (void)vk::options::optionsMenu(yes.s(), vk::options::kStandInExports);
   EXPECT_EQ(readFile("old.pro").substr(0, 26), "Rating difference limit = ");
 
   TestSession asked("Sold.pro<Enter>");
-  EXPECT_THROW(vk::options::optionsMenu(asked.s(), vk::options::kStandInExports), platform::EndOfKeys);
-  EXPECT_EQ(asked.con().rowText(23).substr(8, 27), "  Overwrite old old.pro (y/");
+  EXPECT_THROW((void)vk::options::optionsMenu(asked.s(), vk::options::kStandInExports), platform::EndOfKeys);
+  EXPECT_EQ(vk::testing::rowText(asked.con(), 23).substr(8, 27), "  Overwrite old old.pro (y/");
 }
 
 TEST(OptionsProfileWriter, AskProfileNameStartsEmptyAndRefusesFileNameCharacters) {
   TestSession ts("a*b+c.pro<Enter>");
   EXPECT_EQ(options::askProfileName(ts.s()), "abc.pro");
-  EXPECT_EQ(ts.con().rowText(23).substr(8, 31), "  Enter the profile file name: ");
+  EXPECT_EQ(vk::testing::rowText(ts.con(), 23).substr(8, 31), "  Enter the profile file name: ");
   EXPECT_EQ(ts.s().messageLine, kBlankMessage);
 }
 

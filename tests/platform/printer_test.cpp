@@ -121,7 +121,7 @@ TEST_F(PrinterTest, ASpoolerThatDiesGivesAWriteErrorNotAKilledProgram) {
   std::string big(1 << 20, 'x');
   bool ok = true;
   for (int i = 0; i < 4 && ok; ++i) ok = p.write(big);
-  p.close();
+  (void)p.close();  // the write has failed already; this is about surviving it
   EXPECT_FALSE(ok);
 }
 
@@ -151,7 +151,7 @@ TEST_F(PrinterTest, ASpoolerThatFailsOrNeverEndsIsAFailedJob) {
 TEST_F(PrinterTest, ADeviceThatCannotTakeTheJobFailsAtOpenOrClose) {
   DevicePrinter full("/dev/full");
   ASSERT_TRUE(full.open());
-  full.write("Standings\n");  // buffered, so the failure shows at the flush
+  EXPECT_TRUE(full.write("Standings\n"));  // buffered, so the failure shows at the flush
   EXPECT_FALSE(full.close());
   std::string fifo = dir_ + "/fifo";
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);

@@ -6,9 +6,12 @@
 
 #include "platform/terminal_curses.h"
 #include "platform/terminal_keys.h"
+#include "testkit/key_names.h"
 
 namespace vk::platform {
 namespace {
+
+using vk::testing::nameOfKey;
 
 KeyPress ext(int scan) { return extendedKey(scan); }
 KeyPress chr(int c) { return plainKey(c); }

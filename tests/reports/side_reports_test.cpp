@@ -333,7 +333,7 @@ TEST(PairingCards, ScreenPausesAndEscCancels) {
   EXPECT_EQ(ts.row(11), "└───┴───┴───┴───┴────┴─────┴┴───┴───┘");
   EXPECT_EQ(ts.row(25), std::string(27, ' ') + "Press any key to continue.");
   ts.keys("<Esc>");
-  reports::pressAnyKey(ts.s());
+  EXPECT_EQ(reports::pressAnyKey(ts.s()), screen::Decision::Cancelled);
   EXPECT_EQ(ts.s().messageLine, "Cancelled.");
 }
 

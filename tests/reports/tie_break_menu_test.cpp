@@ -17,7 +17,7 @@ TEST(TieBreaks, MenuKeys) {
                {"<Esc>", true, TieBreakMethod::Rating, true}};
   for (const Case& c : cases) {
     TestSession ts(c.keys);
-    EXPECT_EQ(reports::chooseTieBreakMethod(ts.s()), c.cancelled) << c.keys;
+    EXPECT_EQ(reports::chooseTieBreakMethod(ts.s()) == screen::Decision::Cancelled, c.cancelled) << c.keys;
     EXPECT_EQ(ts.s().reports.tieBreakMethod, c.method);
     EXPECT_EQ(ts.s().reports.tieBreaksShown, c.shown);
     EXPECT_NE(ts.screen().find("Pick a tie break method. [N]"), std::string::npos);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "roster/club_list.h"
+#include "testkit/console_rows.h"
 #include "testkit/file_fixtures.h"
 #include "testkit/test_session.h"
 
@@ -43,7 +44,7 @@ TEST(ClubList, WithoutClubFileEscClosesAtOnce) {
 TEST(ClubList, AMissingFileNameIsReported) {
   InFreshDirectory here("club-missing");
   TestSession ts("other.txt<Enter>");
-  EXPECT_THROW(run(ts), platform::EndOfKeys);
+  EXPECT_THROW((void)run(ts), platform::EndOfKeys);
   EXPECT_EQ(ts.row(24), screen::centreText("Cannot find other.txt.  Press any key."));
 }
 
@@ -53,11 +54,11 @@ TEST(ClubList, TheGridShowsSixtyMembersInThreeColumns) {
   for (int m = 1; m <= 61; ++m) file += block("Member " + std::to_string(m), 1000);
   writeFile("club.txt", file);
   TestSession ts("<Esc>");
-  run(ts);
+  (void)run(ts);
   // The screen is left to the caller to clear; the grid is still there.
   EXPECT_EQ(ts.row(1), "          Club players.      ESC = exit      END = New club list.");
   EXPECT_EQ(ts.s().clubList.count, 60);
-  const std::string top = ts.con().rowText(3), bottom = ts.con().rowText(22);
+  const std::string top = vk::testing::rowText(ts.con(), 3), bottom = vk::testing::rowText(ts.con(), 22);
   EXPECT_EQ(top.substr(5, 8), "Member 1");
   EXPECT_EQ(top.substr(28, 9), "Member 21");
   EXPECT_EQ(top.substr(51, 9), "Member 41");
@@ -70,7 +71,7 @@ TEST(ClubList, RegisteringAMemberCopiesItsData) {
   InFreshDirectory here("club-register");
   writeFile("club.txt", "Baker, Bob\r\n-1500\r\n77\r\npaid\r\nRiverside\r\n r\r\nn\r\n\r\n");
   TestSession ts("<Enter>y<Esc>");
-  run(ts);
+  (void)run(ts);
   ASSERT_EQ(ts.t().playerCount, 1);
   const PlayerRecord& p = ts.t().at(1);
   EXPECT_EQ(p.name, "Baker, Bob");
@@ -81,7 +82,7 @@ TEST(ClubList, RegisteringAMemberCopiesItsData) {
   EXPECT_EQ(p.club, "Riverside");
   EXPECT_EQ(p.teamCode, "r  ");
   EXPECT_TRUE(ts.s().clubList.member[1].registered);
-  EXPECT_EQ(ts.con().rowText(3).substr(5, 12), std::string("Baker, Bob ") + char(15));
+  EXPECT_EQ(vk::testing::rowText(ts.con(), 3).substr(5, 12), std::string("Baker, Bob ") + char(15));
   EXPECT_FALSE(ts.t().clubDataChanged);
 }
 
@@ -96,7 +97,7 @@ TEST(ClubList, TheRatingQuestion) {
     TestSession ts;
     ts.s().clubList.count = 1;
     ts.s().clubList.member[1] = {"Able, Ann", std::int16_t(c.rating), "        ", "", "", "", 'Y', false};
-    EXPECT_THROW(confirmClubRating(ts.s(), 1), platform::EndOfKeys);
+    EXPECT_THROW((void)confirmClubRating(ts.s(), 1), platform::EndOfKeys);
     EXPECT_EQ(ts.row(25), screen::centreText(c.question)) << c.rating;
   }
 }
@@ -120,7 +121,7 @@ TEST(ClubList, CorrectedRatings) {
     ts.s().clubList.count = 1;
     ts.s().clubList.member[1] = {"Able, Ann", 1850, "        ", "", "", "", 'Y', false};
     ts.t().clubListLoaded = true;
-    run(ts);
+    (void)run(ts);
     EXPECT_EQ(ts.t().playerCount, c.players) << c.keys;
     EXPECT_EQ(ts.s().clubList.member[1].rating, c.rating) << c.keys;
     if (c.players == 1) {
@@ -136,10 +137,10 @@ TEST(ClubList, SavedCorrectionsReplaceTheClubFile) {
   InFreshDirectory here("club-save");
   writeFile("club.txt", block("Able, Ann", 1850) + "Baker, Bob\r\n1700\r\n\r\n\r\n\r\n\r\nC\r\n");
   TestSession asked("<Down><Enter>nunr.<Enter><Esc>");
-  EXPECT_THROW(run(asked), platform::EndOfKeys);
+  EXPECT_THROW((void)run(asked), platform::EndOfKeys);
   EXPECT_EQ(asked.row(25), screen::centreText("Club data changed. Save (y/n)?"));
   TestSession ts("<Down><Enter>nunr.<Enter><Esc>y");
-  run(ts);
+  (void)run(ts);
   EXPECT_EQ(ts.t().at(1).name, "Baker, Bob");
   // Empty club lines come back as the file's name.
   EXPECT_EQ(readFile("club.txt"),
@@ -154,7 +155,7 @@ TEST(ClubList, ASaveThatFailsIsReported) {
   testing::ScratchDirectory dir("club-unwritable");
   ts.s().clubFileName = dir.file("no-such-folder/club.txt");
   ts.t().clubListLoaded = true;
-  run(ts);
+  (void)run(ts);
   EXPECT_EQ(ts.s().messageLine, "Error opening file.");
 }
 
@@ -171,13 +172,13 @@ TEST(ClubList, KeysThatRegisterNobody) {
   for (const Case& c : cases) {
     TestSession ts(std::string(c.keys) + "<Esc>");
     testing::addPlayer(ts.t(), "Able, Ann", 1850);
-    run(ts);
+    (void)run(ts);
     EXPECT_EQ(ts.t().playerCount, 1) << c.why;
     EXPECT_EQ(ts.keysLeft(), 0u) << c.why;
   }
   TestSession ts("<Enter>");
   testing::addPlayer(ts.t(), "Able, Ann", 1850);
-  EXPECT_THROW(run(ts), platform::EndOfKeys);
+  EXPECT_THROW((void)run(ts), platform::EndOfKeys);
   EXPECT_EQ(ts.row(25), screen::centreText("Able, Ann already registered.  Press any key."));
 }
 
@@ -196,7 +197,7 @@ TEST(ClubList, TheCursorWrapsWithinTwentyRows) {
                {"<Right*4><Up>", "Member 40"}};
   for (const Case& c : cases) {
     TestSession ts(std::string(c.keys) + "<Enter>y<Esc>");
-    run(ts);
+    (void)run(ts);
     ASSERT_EQ(ts.t().playerCount, 1) << c.keys;
     EXPECT_EQ(ts.t().at(1).name, c.registered) << c.keys;
   }
@@ -205,7 +206,7 @@ TEST(ClubList, TheCursorWrapsWithinTwentyRows) {
   const Case shortList[] = {{"<Down*3>", "Able, Ann"}, {"<Up>", "Able, Ann"}, {"<Down*2>", "Cole, Cy"}};
   for (const Case& c : shortList) {
     TestSession ts(std::string(c.keys) + "<Enter>y<Esc>");
-    run(ts);
+    (void)run(ts);
     ASSERT_EQ(ts.t().playerCount, 1) << c.keys;
     EXPECT_EQ(ts.t().at(1).name, c.registered) << c.keys;
   }
@@ -216,11 +217,11 @@ TEST(ClubList, TheThousandthPlayerEndsTheScreen) {
   writeFile("club.txt", kThreeMembers);
   TestSession asked("<Enter>y");
   for (int p = 1; p <= kMaxPlayers - 1; ++p) testing::addPlayer(asked.t(), "P" + std::to_string(p), 1000);
-  EXPECT_THROW(run(asked), platform::EndOfKeys);
+  EXPECT_THROW((void)run(asked), platform::EndOfKeys);
   EXPECT_EQ(asked.row(25), screen::centreText("No more players allowed in this version.  Press any key."));
   TestSession ts("<Enter>y<Enter><Down><Enter>y");
   for (int p = 1; p <= kMaxPlayers - 1; ++p) testing::addPlayer(ts.t(), "P" + std::to_string(p), 1000);
-  run(ts);
+  (void)run(ts);
   EXPECT_EQ(ts.t().playerCount, kMaxPlayers);
   EXPECT_TRUE(ts.t().allocationFailed);
   EXPECT_EQ(ts.keysLeft(), 3u);  // the loop ended before the next member
@@ -231,7 +232,7 @@ TEST(ClubList, AFullTableIsSaidToBeFullNotOutOfMemory) {
   writeFile("club.txt", kThreeMembers);
   TestSession ts("<Enter>");
   for (int p = 1; p <= kMaxPlayers; ++p) testing::addPlayer(ts.t(), "P" + std::to_string(p), 1000);
-  EXPECT_THROW(run(ts), platform::EndOfKeys);
+  EXPECT_THROW((void)run(ts), platform::EndOfKeys);
   EXPECT_EQ(ts.row(25), screen::centreText("No more players allowed in this version.  Press any key."));
   EXPECT_EQ(ts.t().playerCount, kMaxPlayers);
 }
@@ -241,7 +242,7 @@ TEST(ClubList, ANewClubListAfterSavingTheOldOne) {
   writeFile("club.txt", kThreeMembers);
   writeFile("juniors.txt", block("Dent, Di", 1400));
   TestSession ts("<Enter>n1900<Enter><End>juniors.txt<Enter>y<Enter>y<Esc>");
-  run(ts);
+  (void)run(ts);
   EXPECT_EQ(ts.s().clubFileName, "juniors.txt");
   EXPECT_EQ(ts.s().clubList.count, 1);
   ASSERT_EQ(ts.t().playerCount, 2);
@@ -255,8 +256,8 @@ TEST(ClubList, ABadClubFileLeavesTheListInMemory) {
   writeFile("club.txt", kThreeMembers);
   writeFile("bad.txt", block("Dent, Di", 1400) + "Eve, Ed\r\nstrong\r\n");
   TestSession asked("<End>bad.txt<Enter>");
-  EXPECT_THROW(run(asked), platform::EndOfKeys);
-  EXPECT_EQ(asked.con().rowText(23).substr(8, 63),
+  EXPECT_THROW((void)run(asked), platform::EndOfKeys);
+  EXPECT_EQ(vk::testing::rowText(asked.con(), 23).substr(8, 63),
             screen::padRight("  Error reading file. Bad rating at entry 2.  Press any key.", 63));
   TestSession ts("<End>bad.txt<Enter>x<Enter>y<Esc>");
   EXPECT_EQ(run(ts), ClubListEnd::ReadFailed);
@@ -265,7 +266,7 @@ TEST(ClubList, ABadClubFileLeavesTheListInMemory) {
   EXPECT_EQ(ts.s().clubList.member[1].name, "Able, Ann");
   EXPECT_EQ(ts.keysLeft(), 3u);  // the screen closed at once
   // The next visit shows the list still in memory.
-  run(ts);
+  (void)run(ts);
   ASSERT_EQ(ts.t().playerCount, 1);
   EXPECT_EQ(ts.t().at(1).name, "Able, Ann");
 }
@@ -274,16 +275,16 @@ TEST(ClubList, AResetOfTheTournamentReadsTheListAgain) {
   InFreshDirectory here("club-reset");
   writeFile("club.txt", kThreeMembers);
   TestSession ts("<Enter>y<Esc>");
-  run(ts);
+  (void)run(ts);
   ASSERT_TRUE(ts.s().clubList.member[1].registered);
   ts.t().clubDataChanged = true;
   ts.s().resetTournament();
   EXPECT_FALSE(ts.t().clubListLoaded);
   EXPECT_FALSE(ts.t().clubDataChanged);
   ts.keys("<Esc>");
-  run(ts);
+  (void)run(ts);
   EXPECT_FALSE(ts.s().clubList.member[1].registered);
-  EXPECT_EQ(ts.con().rowText(3).substr(5, 11), "Able, Ann  ");
+  EXPECT_EQ(vk::testing::rowText(ts.con(), 3).substr(5, 11), "Able, Ann  ");
 }
 
 }  // namespace

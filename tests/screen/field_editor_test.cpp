@@ -5,13 +5,14 @@
 #include "platform/script_keys.h"
 #include "screen/console.h"
 #include "screen/line_editor.h"
+#include "testkit/key_names.h"
 
 namespace vk::screen {
 namespace {
 
 using platform::KeyPress;
 
-KeyPress keyNamed(const char* name) { return *platform::keyByName(name); }
+KeyPress keyNamed(const char* name) { return *vk::testing::keyByName(name); }
 
 // A prompt's line: the cursor starts after the text.
 FieldOptions line(int max, std::string_view allowed = {}, std::string_view refused = {}) {
@@ -190,11 +191,11 @@ TEST(FieldEditor, CutToMaxLengthShortensOnlyAnOverlongText) {
 
 TEST(FieldEditor, TracksInsertModeAndWhatTheLastKeyEmptied) {
   FieldEditor ed("abc", form(5));
-  ed.handle(keyNamed("Ins"));
+  (void)ed.handle(keyNamed("Ins"));
   EXPECT_TRUE(ed.insertMode());
-  ed.handle(keyNamed("Del"));
+  (void)ed.handle(keyNamed("Del"));
   EXPECT_EQ(ed.vacated(), 1);
-  ed.handle(platform::plainKey('x'));
+  (void)ed.handle(platform::plainKey('x'));
   EXPECT_EQ(ed.vacated(), 0);
   EXPECT_EQ(ed.text(), "xbc");
 }
@@ -229,7 +230,7 @@ TEST_F(DrawField, ToWidthPadsInItsRoleAndReturnsToNormal) {
   FieldOptions o = form(5);
   o.look = {FieldFill::ToWidth, highlighted};
   FieldEditor ed("ab", o);
-  ed.handle(keyNamed("Right"));
+  (void)ed.handle(keyNamed("Right"));
   con.selectColourRole(normal);
   const std::uint8_t normalAttr = con.attribute();
   con.selectColourRole(highlighted);
@@ -248,15 +249,15 @@ TEST_F(DrawField, VacatedBlanksOnlyTheCellsADeletionEmptied) {
   FieldEditor ed("abc", o);
   drawField(con, ed, 10, 5);
   EXPECT_EQ(cells(10, 14), "abc##");
-  ed.handle(keyNamed("Del"));
+  (void)ed.handle(keyNamed("Del"));
   drawField(con, ed, 10, 5);
   EXPECT_EQ(cells(10, 14), "bc ##");
-  ed.handle(platform::plainKey('x'));
+  (void)ed.handle(platform::plainKey('x'));
   drawField(con, ed, 10, 5);
   EXPECT_EQ(cells(10, 14), "xc ##");
   EXPECT_EQ(con.cursorX(), 11);
-  ed.handle(keyNamed("End"));
-  ed.handle(keyNamed("BS"));
+  (void)ed.handle(keyNamed("End"));
+  (void)ed.handle(keyNamed("BS"));
   drawField(con, ed, 10, 5);
   EXPECT_EQ(cells(10, 14), "x  ##");
 }
@@ -275,8 +276,8 @@ TEST_F(DrawField, ShowsTheCursorAnEarlierScreenHid) {
 TEST_F(DrawField, TheCursorFollowsATextThatWraps) {
   con.setRegion({1, 1, 10, 3});
   FieldEditor ed("abcdefgh", line(20));
-  ed.handle(keyNamed("Home"));
-  ed.handle(keyNamed("Right"));
+  (void)ed.handle(keyNamed("Home"));
+  (void)ed.handle(keyNamed("Right"));
   drawField(con, ed, 5, 1);
   EXPECT_EQ(cells(5, 10, 1), "abcdef");
   EXPECT_EQ(cells(1, 2, 2), "gh");

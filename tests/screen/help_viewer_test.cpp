@@ -8,6 +8,7 @@
 #include "platform/script_keys.h"
 #include "screen/console.h"
 #include "screen/help_viewer.h"
+#include "testkit/console_rows.h"
 #include "testkit/scratch.h"
 
 namespace vk::screen {
@@ -30,7 +31,9 @@ struct Viewer {
       line.resize(std::size_t(std::max<int>(lineLength, int(line.size()))), '.');
       out << line << "\r\n";
     }
-    keys.onSnap([this] { snaps.push_back(con.rowText(25) + con.rowText(1) + con.rowText(24)); });
+    keys.onSnap([this] {
+      snaps.push_back(vk::testing::rowText(con, 25) + vk::testing::rowText(con, 1) + vk::testing::rowText(con, 24));
+    });
   }
 };
 

@@ -4,12 +4,13 @@
 
 #include "keyed_console.h"
 #include "screen/letter_menu.h"
+#include "testkit/console_rows.h"
 
 namespace vk::screen {
 namespace {
 
 std::string text(const Keys& k, int column, int row, int width) {
-  return k.con.rowText(row).substr(std::size_t(column - 1), std::size_t(width));
+  return vk::testing::rowText(k.con, row).substr(std::size_t(column - 1), std::size_t(width));
 }
 
 std::uint8_t attributeIn(Keys& k, ColourRole role) {
@@ -26,8 +27,8 @@ TEST(LetterMenu, PicksOnlyItsLettersAndEnterWhenItMeansOne) {
     char picked;
     std::size_t left;
   } cases[] = {
-      {"b", 0, 'B', 0},          {"x<F3>a", 0, 'A', 0},     {"<Enter>a", 0, 'A', 0},
-      {"<Enter>", 'B', 'B', 0},  {"<Esc>", 0, key::Esc, 0}, {"Ab", 0, 'A', 1},
+      {"b", 0, 'B', 0},         {"x<F3>a", 0, 'A', 0},     {"<Enter>a", 0, 'A', 0},
+      {"<Enter>", 'B', 'B', 0}, {"<Esc>", 0, key::Esc, 0}, {"Ab", 0, 'A', 1},
   };
   for (const Case& c : cases) {
     Keys k(c.keys);
@@ -57,7 +58,7 @@ TEST(LetterMenu, DrawsTheFrameTheLettersAndTheHint) {
   EXPECT_EQ(text(k, 69, 21, 2), "x\xBA");
   EXPECT_EQ(text(k, 13, 22, 7), "xxxxxxx");
   EXPECT_EQ(text(k, 30, 22, 8), "        ") << "the old text is cleared";
-  EXPECT_NE(k.con.rowText(25).find("Pick a fruit."), std::string::npos) << "kept";
+  EXPECT_NE(vk::testing::rowText(k.con, 25).find("Pick a fruit."), std::string::npos) << "kept";
 }
 
 TEST(LetterMenu, ClearsTheHintUnlessItIsKept) {
@@ -66,7 +67,7 @@ TEST(LetterMenu, ClearsTheHintUnlessItIsKept) {
     LetterMenuLayout layout{11, 13, 68, 24, FrameStyle::Double, 20, 15, 67};
     layout.keepsHint = keeps;
     ASSERT_EQ(runLetterMenu(k.con, layout, kEntries), 'B');
-    EXPECT_EQ(k.con.rowText(25).find("Pick one.") != std::string::npos, keeps);
+    EXPECT_EQ(vk::testing::rowText(k.con, 25).find("Pick one.") != std::string::npos, keeps);
   }
 }
 

@@ -29,7 +29,7 @@ TEST_P(LineEditor, EditsAsTheDirectorTypes) {
   Console con(keys, display, colours);
   con.gotoXY(10, 5);
   std::string value = c.initial;
-  bool cancelled = editLine(con, value, {c.replaceOnType, c.maxLength, c.allowed, c.refused});
+  bool cancelled = editLine(con, value, {c.replaceOnType, c.maxLength, c.allowed, c.refused}) == Decision::Cancelled;
   EXPECT_EQ(value, c.expected);
   EXPECT_EQ(cancelled, c.cancelled);
   EXPECT_EQ(keys.remaining(), 0u) << "every key of the script is read";

@@ -38,7 +38,9 @@ TEST(PublishWebPages, OverwriteQuestionGuardsPagesAlreadyThere) {
     TestSession ts("<Enter>");
     webEvent(ts.t());
     ASSERT_EQ(web_dialogs::publishWebPages(ts.s()), web_dialogs::Published::Written);
-    platform::writeFileAtomically("CLUB/index.html", std::string("<meta name=\"generator\" content=\"Veskarot\">"));
+    ASSERT_EQ(
+        platform::writeFileAtomically("CLUB/index.html", std::string("<meta name=\"generator\" content=\"Veskarot\">")),
+        platform::WriteResult::Ok);
     ts.keys(c.secondKeys);
     EXPECT_EQ(web_dialogs::publishWebPages(ts.s()), c.outcome) << c.secondKeys;
     EXPECT_EQ(ts.s().messageLine, c.message) << c.secondKeys;
@@ -49,7 +51,8 @@ TEST(PublishWebPages, OverwriteQuestionGuardsPagesAlreadyThere) {
 
 TEST(PublishWebPages, TypedFolderAndItsFailure) {
   InFreshDirectory here("publish-typed");
-  platform::writeFileAtomically("taken", "a plain file where the folder should go");
+  ASSERT_EQ(platform::writeFileAtomically("taken", "a plain file where the folder should go"),
+            platform::WriteResult::Ok);
   TestSession ts("site<Enter>");
   webEvent(ts.t());
   EXPECT_EQ(web_dialogs::publishWebPages(ts.s()), web_dialogs::Published::Written);
@@ -64,7 +67,7 @@ TEST(PublishWebPages, TypedFolderAndItsFailure) {
 TEST(PublishWebPages, ALinkPlantedInTheFolderIsRefused) {
   InFreshDirectory here("publish-planted");
   std::filesystem::create_directory("site");
-  platform::writeFileAtomically("secret.reg", "PRECIOUS");
+  ASSERT_EQ(platform::writeFileAtomically("secret.reg", "PRECIOUS"), platform::WriteResult::Ok);
   std::filesystem::create_symlink("../secret.reg", "site/style.css");
   TestSession ts("site<Enter>y");
   webEvent(ts.t());
