@@ -85,6 +85,7 @@ void readTournamentFile(Session& s, const std::string& name, std::string_view by
     return;
   }
   adoptTournament(s, *read, name);
+  s.rememberTournamentFile(name);
   s.messageLine = files::readInMessage(s.t());
 }
 

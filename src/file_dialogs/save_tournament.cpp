@@ -2,6 +2,7 @@
 #include "files/file_names.h"
 #include "files/tournament_file.h"
 #include "platform/file_system.h"
+#include "platform/video_buffer.h"
 #include "screen/dialogs.h"
 #include "screen/line_editor.h"
 #include "session/write_messages.h"
@@ -18,8 +19,23 @@ std::string askFileToSave(Session& s) {
                                     " Enter name of file to save : ", s.t().fileStem + files::defaultExtension(s.t()));
 }
 
+bool changedSinceKnown(const Session& s, const std::string& name) {
+  const auto& known = s.tournamentFileOnDisk;
+  if (!known || (name != known->name && !platform::sameFile(name, known->name))) return false;
+  std::optional<platform::FileStamp> now = platform::fileStamp(name);
+  return now && *now != known->stamp;
+}
+
+std::string changedQuestion(const std::string& name) {
+  const std::string question = name + " was changed by another program.  Overwrite (y/n)?";
+  return question.size() <= std::size_t(platform::kScreenColumns - 2) ? question
+                                                     : "The file was changed by another program.  Overwrite (y/n)?";
+}
+
 bool mayOverwrite(Session& s, const std::string& name) {
-  return !platform::fileExists(name) || screen::askOverwriteQuestion(s.con(), "Overwrite old " + name + " (y/n)?");
+  if (!platform::fileExists(name)) return true;
+  if (changedSinceKnown(s, name)) return screen::askOverwriteQuestion(s.con(), changedQuestion(name));
+  return screen::askOverwriteQuestion(s.con(), "Overwrite old " + name + " (y/n)?");
 }
 
 }  // namespace
@@ -49,6 +65,7 @@ void saveTournament(Session& s) {
     return;
   }
   files::splitFileName(t, name);
+  s.rememberTournamentFile(name);
   t.dataSaved = true;
   t.formatVersion = files::kWrittenVersion;
   s.messageLine = name + " saved to disk.";

@@ -218,6 +218,13 @@ bool sameFile(const std::string& a, const std::string& b) {
          sa.st_ino == sb.st_ino;
 }
 
+std::optional<FileStamp> fileStamp(const std::string& name) {
+  struct stat st {};
+  if (stat(hostPath(name).c_str(), &st) != 0) return std::nullopt;
+  return FileStamp{std::uint64_t(st.st_dev), std::uint64_t(st.st_ino), std::uint64_t(st.st_size),
+                   std::int64_t(st.st_mtim.tv_sec), std::int64_t(st.st_mtim.tv_nsec)};
+}
+
 WriteResult writeFileAtomically(const std::string& requested, const std::string& bytes, LinkAtName atName) {
   const std::string host = hostPath(requested);
   if (atName == LinkAtName::Refuse && !regularFileOrFree(host)) return WriteResult::OpenFailed;

@@ -61,6 +61,20 @@ WriteResult writeFileAtomically(const std::string& name, const std::string& byte
 // True when both names lead (through links or not) to one existing file.
 [[nodiscard]] bool sameFile(const std::string& a, const std::string& b);
 
+// What tells one version of a file from another: which file the name leads
+// to (an atomic write makes a new one), its size and its last change.
+struct FileStamp {
+  std::uint64_t device = 0, inode = 0, size = 0;
+  std::int64_t changedSeconds = 0, changedNanoseconds = 0;
+  bool operator==(const FileStamp& o) const {
+    return device == o.device && inode == o.inode && size == o.size && changedSeconds == o.changedSeconds &&
+           changedNanoseconds == o.changedNanoseconds;
+  }
+  bool operator!=(const FileStamp& o) const { return !(*this == o); }
+};
+// The stamp of the file `name` leads to; none when there is no such file.
+[[nodiscard]] std::optional<FileStamp> fileStamp(const std::string& name);
+
 // Creates `name` with the bytes, complete or not at all, and never in place
 // of a file or link of that name that exists already.
 enum class [[nodiscard]] CreateResult { Ok, NameTaken, Failed };

@@ -26,6 +26,12 @@ void Session::emptyTournament() {
   lastTieBreaks = {};
 }
 
+void Session::rememberTournamentFile(const std::string& name) {
+  if (std::optional<platform::FileStamp> stamp = platform::fileStamp(name))
+    tournamentFileOnDisk = KnownFile{name, *stamp};
+  else tournamentFileOnDisk.reset();
+}
+
 void Session::rememberTieBreaks(const TieBreakValues& values) {
   std::copy(values.begin() + 1, values.begin() + 1 + tournament_->playerCount, lastTieBreaks.begin() + 1);
 }

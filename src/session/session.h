@@ -13,6 +13,7 @@
 #include "model/standings.h"
 #include "model/tournament.h"
 #include "platform/cp437.h"
+#include "platform/file_system.h"
 #include "platform/keys.h"
 #include "platform/printer.h"
 #include "platform/video_buffer.h"
@@ -49,6 +50,15 @@ class Session {
   // standings and the team totals order equal scores by them; a fresh
   // tournament starts with none.
   TieBreakValues lastTieBreaks{};
+  // The tournament file as this program last read or wrote it: a save over
+  // it after another program (a second director at another terminal) changed
+  // it asks first, so neither loses the other's rounds unawares.
+  struct KnownFile {
+    std::string name;
+    platform::FileStamp stamp;
+  };
+  std::optional<KnownFile> tournamentFileOnDisk;
+  void rememberTournamentFile(const std::string& name);
   // Takes the values of ranks 1..playerCount; past the roster the old ones
   // stay, for the player registered into such a slot later.
   void rememberTieBreaks(const TieBreakValues& values);

@@ -78,6 +78,41 @@ TEST(SaveDialog, AsksBeforeOverwriting) {
   EXPECT_EQ(readFile("old.reg").size(), 3691u + 269);
 }
 
+// Two directors at two terminals with one tournament file: whoever saves
+// second is asked before the other's save is replaced, and says no or yes.
+TEST(SaveDialog, AFileAnotherProgramChangedSinceIsReplacedOnlyWhenConfirmed) {
+  InFreshDirectory dir("save-changed");
+  TestSession first("open.reg<Enter>");
+  addPlayer(first.t(), "A", 1000);
+  saveTournament(first.s());
+  ASSERT_EQ(first.s().messageLine, "open.reg saved to disk.");
+  TestSession second("open.reg<Enter>");
+  retrieveTournament(second.s());
+  addPlayer(second.t(), "B", 1100);
+  second.keys("open.reg<Enter>y");
+  saveTournament(second.s());
+  ASSERT_EQ(second.s().messageLine, "open.reg saved to disk.");
+  const std::string secondSaved = readFile("open.reg");
+
+  addPlayer(first.t(), "C", 1200);
+  first.keys("open.reg<Enter>");
+  EXPECT_ANY_THROW(saveTournament(first.s()));  // the script ends at the question
+  EXPECT_EQ(first.row(25), screen::centreText("open.reg was changed by another program.  Overwrite (y/n)?"));
+  first.keys("open.reg<Enter>n");
+  saveTournament(first.s());
+  EXPECT_EQ(first.s().messageLine, "Save cancelled.");
+  EXPECT_EQ(readFile("open.reg"), secondSaved);
+  first.keys("open.reg<Enter>y");
+  saveTournament(first.s());
+  EXPECT_EQ(first.s().messageLine, "open.reg saved to disk.");
+  EXPECT_EQ(readFile("open.reg"), files::encodeTournament(first.t()));
+
+  // What this program wrote itself last is asked about as any old file.
+  first.keys("open.reg<Enter>");
+  EXPECT_ANY_THROW(saveTournament(first.s()));
+  EXPECT_EQ(first.row(25), screen::centreText("Overwrite old open.reg (y/n)?"));
+}
+
 TEST(SaveDialog, OverwriteQuestionIsShown) {
   InFreshDirectory dir("save-question");
   writeFile("q.reg", "x");
