@@ -15,7 +15,8 @@ enum class [[nodiscard]] ReadInStatus { Ok, Refused, NoPlayers };
 struct ReadInChanges {
   int idsLeftOut = 0;    // FIDE IDs too long for a member ID
   int namesChanged = 0;  // names cut, or with a letter code page 437 lacks
-  int absentInLastRound = 0;  // players the director may have to withdraw
+  // Absent in the last round: the director may have to withdraw them.
+  int absentInLastRound = 0;
 };
 
 struct [[nodiscard]] TrfReadIn {

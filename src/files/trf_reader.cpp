@@ -103,8 +103,8 @@ std::optional<int> readPoints(std::string_view text) {
   std::string_view whole = text.substr(0, dot);
   std::string_view tenths = dot == std::string_view::npos ? std::string_view("0") : text.substr(dot + 1);
   if (!allDigits(whole) || !allDigits(tenths)) return std::nullopt;
-  const bool half = tenths.front() == '5', onlyZeros = tenths.find_first_not_of('0', half ? 1 : 0) == std::string_view::npos;
-  if (!onlyZeros) return -1;
+  const bool half = tenths.front() == '5';
+  if (tenths.find_first_not_of('0', half ? 1 : 0) != std::string_view::npos) return -1;
   return number(whole) * 2 + (half ? 1 : 0);
 }
 
@@ -365,7 +365,8 @@ class Reader {
       int halfPoints = 0;
       for (int r = 1; r <= rounds_; ++r) halfPoints += entryOf(block(p.rank, r)).points;
       if (*p.halfPoints != halfPoints)
-        return refuse(p.line, "the points column says " + p.points + ", the results give " + pointsText(halfPoints) + ".");
+        return refuse(p.line,
+                      "the points column says " + p.points + ", the results give " + pointsText(halfPoints) + ".");
     }
     return std::nullopt;
   }

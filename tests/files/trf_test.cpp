@@ -312,7 +312,9 @@ std::string withLine(int index, const std::string& replacement) {
 TEST(TrfImport, RefusesDamagedLinesNamingThem) {
   auto good = emptyTournament();
   ASSERT_TRUE(decodeTrf(withLine(-1, ""), *good).ok);
-  auto points = [](const std::string& column) { return kGoodLines[1].substr(0, 80) + column + kGoodLines[1].substr(84); };
+  auto points = [](const std::string& column) {
+    return kGoodLines[1].substr(0, 80) + column + kGoodLines[1].substr(84);
+  };
   const std::string base = kGoodLines[1].substr(0, 91);
   struct Case {
     int index;
@@ -333,17 +335,22 @@ TEST(TrfImport, RefusesDamagedLinesNamingThem) {
       {1, "001 abcd" + kGoodLines[1].substr(8), "Line 2: the starting rank is not a number 1-9999."},
       {1, "001    2" + kGoodLines[1].substr(8), "Line 3: starting rank 2 twice."},
       {1, "001    7" + kGoodLines[1].substr(8), "Line 2: starting rank 7, but there are 3 players."},
-      {3, "001    3", "Line 4: the player has no name (columns 15-47)."},
-      {3, "001    3      " + std::string(34, ' ') + "1800", "Line 4: the player has no name (columns 15-47)."},
+      // A fourth player of a rank alone, or without a name.
+      {0, "001    4", "Line 1: the player has no name (columns 15-47)."},
+      {0, "001    4      " + std::string(34, ' ') + "1800", "Line 1: the player has no name (columns 15-47)."},
       // Cut short where line 2 says it played: the cut line is at fault.
-      {3, kGoodLines[3].substr(0, 60), "Line 4: the line ends at column 60, before round 2 (columns 102-111), which line 2 says it played."},
-      {3, kGoodLines[3].substr(0, 103), "Line 4: the line ends at column 103, before round 2 (columns 102-111), which line 2 says it played."},
+      {3, kGoodLines[3].substr(0, 60),
+       "Line 4: the line ends at column 60, before round 2 (columns 102-111), which line 2 says it played."},
+      {3, kGoodLines[3].substr(0, 103),
+       "Line 4: the line ends at column 103, before round 2 (columns 102-111), which line 2 says it played."},
       {1, points("99.5"), "Line 2: the points column says 99.5, the results give 1.5."},
       {1, points(" 1.3"), "Line 2: the points column says 1.3, the results give 1.5."},
-      {3, kGoodLines[3].substr(0, 80) + " 2.0" + kGoodLines[3].substr(84), "Line 4: the points column says 2.0, the results give 1.5."},
+      {3, kGoodLines[3].substr(0, 80) + " 2.0" + kGoodLines[3].substr(84),
+       "Line 4: the points column says 2.0, the results give 1.5."},
       {1, points("x.y!"), "Line 2: the points are not a number like 11.5 (columns 81-84)."},
       {1, points("1.  "), "Line 2: the points are not a number like 11.5 (columns 81-84)."},
-      {1, kGoodLines[1].substr(0, 85) + "abcd" + kGoodLines[1].substr(89), "Line 2: the rank in the standings is not a number (columns 86-89)."},
+      {1, kGoodLines[1].substr(0, 85) + "abcd" + kGoodLines[1].substr(89),
+       "Line 2: the rank in the standings is not a number (columns 86-89)."},
   };
   int n = 0;
   for (const Case& c : cases) {
