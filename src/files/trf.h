@@ -39,6 +39,9 @@ struct TrfImport {
   std::string error;   // "Line 12: ..." when not ok
   int idsLeftOut = 0;  // FIDE IDs too long for a member ID
   int namesChanged = 0;  // names cut to the record's length, or with a letter code page 437 lacks
+  // Without a game or a bye in the last round: maybe withdrawn, which the
+  // file does not say.
+  int absentInLastRound = 0;
   ReportDetails details;
 };
 

@@ -12,7 +12,7 @@ TrfReadIn readInReportFile(std::string_view bytes, Tournament& fresh) {
   TrfImport read = decodeTrf(bytes, fresh);
   if (!read.ok) return {ReadInStatus::Refused, read.error, {}};
   if (fresh.playerCount == 0) return {ReadInStatus::NoPlayers, {}, {}};
-  return {ReadInStatus::Ok, {}, {read.idsLeftOut, read.namesChanged}};
+  return {ReadInStatus::Ok, {}, {read.idsLeftOut, read.namesChanged, read.absentInLastRound}};
 }
 
 std::string noPlayerLineMessage(const std::string& reportFile) { return reportFile + " holds no player line."; }
@@ -23,6 +23,10 @@ std::string readInMessage(const Tournament& t, const ReadInChanges& changes) {
   if (changes.idsLeftOut > 0) message += " " + std::to_string(changes.idsLeftOut) + " ID(s) too long left out.";
   if (changes.namesChanged > 0)
     message += " " + std::to_string(changes.namesChanged) + " name(s) shortened or with ? for a letter.";
+  // A report does not say who withdrew: he would be paired again.
+  if (changes.absentInLastRound > 0)
+    message += " " + std::to_string(changes.absentInLastRound) + " absent in round " + std::to_string(t.roundsPaired) +
+               ": F10 withdraws who left.";
   return message;
 }
 

@@ -15,6 +15,8 @@ enum class [[nodiscard]] ReadInStatus { Ok, Refused, NoPlayers };
 struct ReadInChanges {
   int idsLeftOut = 0;    // FIDE IDs too long for a member ID
   int namesChanged = 0;  // names cut, or with a letter code page 437 lacks
+  // Absent in the last round: the director may have to withdraw them.
+  int absentInLastRound = 0;
 };
 
 struct [[nodiscard]] TrfReadIn {
@@ -36,9 +38,9 @@ constexpr std::size_t kReportBytesToRead = kLongestTrf + 1;
 // "NAME holds no player line."
 [[nodiscard]] std::string noPlayerLineMessage(const std::string& reportFile);
 
-// "12 players through 3 round(s) read in.", and the IDs left out and the
-// names changed when there were any: said of every tournament read in,
-// report file or not.
+// "12 players through 3 round(s) read in.", and the IDs left out, the
+// names changed and the players absent in the last round when there were
+// any: said of every tournament read in, report file or not.
 [[nodiscard]] std::string readInMessage(const Tournament& t, const ReadInChanges& changes = {});
 
 }  // namespace vk::files

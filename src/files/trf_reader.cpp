@@ -10,6 +10,7 @@
 #include "model/player_text.h"
 #include "model/ranks.h"
 #include "model/round_plan.h"
+#include "model/standings_table.h"
 #include "platform/cp437.h"
 
 namespace vk::files {
@@ -33,7 +34,10 @@ struct PlayerLine {
   bool nameLostALetter = false;  // a letter of the name has no code page 437 form
   int rating = 0;
   std::string fideId;
-  std::vector<Block> rounds;  // [0] is round 1; missing rounds at the end left out
+  std::string points;             // the points column as written
+  std::optional<int> halfPoints;  // and read, when it is not blank
+  std::size_t length = 0;         // the columns the line reaches
+  std::vector<Block> rounds;      // [0] is round 1; missing rounds at the end left out
 };
 
 struct Refusal {
@@ -86,6 +90,24 @@ bool isBlank(std::string_view s) { return trimmed(s).empty(); }
 
 std::string roundText(int r) { return "round " + std::to_string(r); }
 
+// Where a field sits, as the format's documents count: from 1.
+std::string columnsText(const trf::Column& c) {
+  return "columns " + std::to_string(c.first + 1) + "-" + std::to_string(c.end());
+}
+
+// The points column as half-points: digits, and a decimal part that may be
+// any number written in tenths. A value between half-points is a number
+// still, one no results can give: -1.
+std::optional<int> readPoints(std::string_view text) {
+  const std::size_t dot = text.find('.');
+  std::string_view whole = text.substr(0, dot);
+  std::string_view tenths = dot == std::string_view::npos ? std::string_view("0") : text.substr(dot + 1);
+  if (!allDigits(whole) || !allDigits(tenths)) return std::nullopt;
+  const bool half = tenths.front() == '5';
+  if (tenths.find_first_not_of('0', half ? 1 : 0) != std::string_view::npos) return -1;
+  return number(whole) * 2 + (half ? 1 : 0);
+}
+
 // The opponent right-aligned in its columns, the colour and the result in
 // theirs, blanks between.
 bool readBlock(std::string_view text, Block& b) {
@@ -115,10 +137,18 @@ Check readPlayerLine(std::string_view line, int lineNo, PlayerLine& p) {
   if (!allDigits(rank) || number(rank) == 0) return refuse("the starting rank is not a number 1-9999.");
   p.rank = number(rank);
   p.name = std::string(playerField(line, PlayerField::Name));
+  if (p.name.empty()) return refuse("the player has no name (" + columnsText(trf::column(PlayerField::Name)) + ").");
   std::string_view rating = playerField(line, PlayerField::Rating);
   if (!rating.empty() && !allDigits(rating)) return refuse("the rating is not a number.");
   p.rating = rating.empty() ? 0 : number(rating);
   p.fideId = std::string(playerField(line, PlayerField::FideId));
+  p.points = std::string(playerField(line, PlayerField::Points));
+  if (!p.points.empty() && !(p.halfPoints = readPoints(p.points)))
+    return refuse("the points are not a number like 11.5 (" + columnsText(trf::column(PlayerField::Points)) + ").");
+  std::string_view place = playerField(line, PlayerField::Place);
+  if (!place.empty() && !allDigits(place))
+    return refuse("the rank in the standings is not a number (" + columnsText(trf::column(PlayerField::Place)) + ").");
+  p.length = line.size();
   const std::size_t lastField = trf::kPlayerColumns.back().end();
   if (!isBlank(columns(line, lastField, trf::kFirstRound - lastField)))
     return refuse(roundText(1) + " is not in its columns.");
@@ -197,6 +227,9 @@ Entry byeEntry(char result) {
 
 char markFor(int points) { return points == 2 ? '1' : points == 1 ? kHalfSign : '0'; }
 
+// A round as it counts for the player once its results are in.
+Entry entryOf(const Block& b) { return b.opponent > 0 ? gameEntry(b.result) : byeEntry(b.result); }
+
 Outcome outcomeOf(const Entry& e) { return Outcome{std::int16_t(e.points), e.code, markFor(e.points)}; }
 
 class Reader {
@@ -210,6 +243,7 @@ class Reader {
     Check c = readLines(text);
     if (!c) c = checkRanks();
     if (!c) c = checkRounds();
+    if (!c) c = checkPoints();
     if (!c) c = build();
     if (c) {
       result_.ok = false;
@@ -226,12 +260,13 @@ class Reader {
     return Refusal{line, "Line " + std::to_string(line) + ": " + text};
   }
 
+  const PlayerLine& playerOf(int rank) const { return players_[std::size_t(byRank_[std::size_t(rank)])]; }
   const Block& block(int rank, int r) const {
     static const Block none;
-    const auto& rounds = players_[std::size_t(byRank_[std::size_t(rank)])].rounds;
+    const auto& rounds = playerOf(rank).rounds;
     return std::size_t(r) <= rounds.size() ? rounds[std::size_t(r - 1)] : none;
   }
-  int lineOf(int rank) const { return players_[std::size_t(byRank_[std::size_t(rank)])].line; }
+  int lineOf(int rank) const { return playerOf(rank).line; }
 
   void readTag(std::string_view code, std::string_view value) {
     ReportDetails& d = result_.details;
@@ -299,12 +334,40 @@ class Reader {
     if (b.opponent > n) return refuse(line, where + "opponent " + std::to_string(b.opponent) + " does not exist.");
     if (b.opponent == rank) return refuse(line, where + "the player is his own opponent.");
     const Block& other = block(b.opponent, r);
+    if (other.opponent == 0)
+      if (Check c = checkNotCutShort(b.opponent, r, line)) return c;
     if (other.opponent != rank)
       return refuse(line, where + "opponent " + std::to_string(b.opponent) + " does not point back.");
     if (!outcomesAgree(gameOutcome(b.result), gameOutcome(other.result)))
       return refuse(line, where + "the result contradicts the opponent's.");
     if (b.colour != '-' && b.colour == other.colour) return refuse(line, where + "both players have one colour.");
     if (b.result == ' ' && r < rounds_) return refuse(line, where + "a game without a result before the last round.");
+    return std::nullopt;
+  }
+
+  // A line may leave out its last rounds (no more games), but not one that
+  // another line says it played: it was cut short, before the round's
+  // opponent had its columns.
+  Check checkNotCutShort(int rank, int r, int pointingLine) const {
+    const PlayerLine& p = playerOf(rank);
+    if (p.length >= trf::roundColumn(r, trf::RoundCell::Opponent).end()) return std::nullopt;
+    const trf::Column roundBlock{"round", trf::roundStart(r), trf::kRoundWidth, trf::Align::Left};
+    return refuse(p.line, "the line ends at column " + std::to_string(p.length) + ", before " + roundText(r) + " (" +
+                              columnsText(roundBlock) + "), which line " + std::to_string(pointingLine) +
+                              " says it played.");
+  }
+
+  // The points column, where a line fills it, says what the results add up
+  // to, each at the value the format gives it.
+  Check checkPoints() const {
+    for (const PlayerLine& p : players_) {
+      if (!p.halfPoints) continue;
+      int halfPoints = 0;
+      for (int r = 1; r <= rounds_; ++r) halfPoints += entryOf(block(p.rank, r)).points;
+      if (*p.halfPoints != halfPoints)
+        return refuse(p.line,
+                      "the points column says " + p.points + ", the results give " + pointsText(halfPoints) + ".");
+    }
     return std::nullopt;
   }
 
@@ -322,7 +385,7 @@ class Reader {
     return false;
   }
 
-  int ratingOf(int rank) const { return players_[std::size_t(byRank_[std::size_t(rank)])].rating; }
+  int ratingOf(int rank) const { return playerOf(rank).rating; }
 
   RoundEntry roundEntry(const Block& b, const Entry& e) const {
     RoundEntry re;
@@ -335,6 +398,9 @@ class Reader {
   }
 
   static bool isByeOf(const Block& b, const Entry& e) { return b.opponent == 0 && (e.code == 'B' || e.code == 'H'); }
+  // Without a game and without a bye: the zero-point bye and no game at all
+  // come in alike.
+  static bool isAbsent(const RoundEntry& e) { return e.opponent == 0 && e.resultCode == 'U'; }
 
   // The player and his rounds before the last; the last is a round of its own.
   void buildPlayer(int rank) {
@@ -348,7 +414,7 @@ class Reader {
     int score = 0;
     for (int r = 1; r < rounds_; ++r) {
       const Block& b = block(rank, r);
-      Entry e = b.opponent > 0 ? gameEntry(b.result) : byeEntry(b.result);
+      const Entry e = entryOf(b);
       p.round(r) = roundEntry(b, e);
       score += e.points;
       p.cumulative[std::size_t(r)] = std::int16_t(score);
@@ -377,6 +443,8 @@ class Reader {
 
   // The last round's pairings and byes, as the pairing run leaves them: games
   // on boards in rank order of their better player, the byes after them.
+  // An absent player takes no line, as a late entrant who missed the round
+  // takes none: a 1000-player round with absentees fits the table.
   Check planLastRound(RoundPlan& plan) const {
     plan.round = rounds_;
     plan.nextBoardNumber = t_.nextBoardNumber;
@@ -392,7 +460,7 @@ class Reader {
     }
     for (int rank = 1; rank <= t_.playerCount; ++rank) {
       const PlannedPlayer& p = plan.players[std::size_t(rank - 1)];
-      if (p.entry.opponent > 0) continue;
+      if (p.entry.opponent > 0 || isAbsent(p.entry)) continue;
       if (plan.lines.size() >= std::size_t(kMaxPairings) || plan.byes.size() == std::size_t(kMaxByes))
         return refuse(lineOf(rank), "too many players without a game in the last round.");
       plan.byes.push_back(PlannedBye{std::int16_t(rank), p.entry.points});
@@ -417,6 +485,12 @@ class Reader {
     if (Check c = planLastRound(plan)) return c;
     t_.roundsCompleted = std::int16_t(rounds_ - 1);
     applyRound(t_, plan);
+    // The round is complete once every game's result is in: the players
+    // without a line count as done, as the late entrants do.
+    const auto absent = std::count_if(plan.players.begin(), plan.players.end(),
+                                      [](const PlannedPlayer& p) { return isAbsent(p.entry); });
+    t_.lateEntryCount = std::int16_t(absent);
+    result_.absentInLastRound = int(absent);
     enterLastResults(plan);
     return std::nullopt;
   }

@@ -158,7 +158,8 @@ TEST(ReportFileRoundTrip, AnEventRunHereComesBackTheSame) {
   ASSERT_EQ(out.exitCode, 0) << out.message;
   exchange::CommandOutcome in = exchange::importTrfCommand(dir.file("EVENT.trf"), dir.file("BACK.reg"));
   ASSERT_EQ(in.exitCode, 0) << in.message;
-  EXPECT_EQ(in.message, "10 players through 3 round(s) read in.");
+  // The zero-point bye and the withdrawn player of round 4: the file does not tell them apart.
+  EXPECT_EQ(in.message, "10 players through 3 round(s) read in. 2 absent in round 4: F10 withdraws who left.");
 
   auto back = emptyTournament();
   ASSERT_EQ(files::decodeTournament(readWholeFile(dir.file("BACK.reg")), *back), files::ReadOutcome::Ok);

@@ -13,6 +13,7 @@
 #include "files/report_details.h"
 #include "files/tournament_file.h"
 #include "files/trf_read_in.h"
+#include "model/round_plan.h"
 #include "model/tie_break_methods.h"
 #include "platform/cp437.h"
 #include "testkit/scratch.h"
@@ -237,19 +238,25 @@ TEST(TrfImport, ReadsBackTheExportAsPairedHere) {
   EXPECT_EQ(t->at(1).round(3).opponentRating, 1500);
   EXPECT_TRUE(t->at(5).hadBye);
   EXPECT_TRUE(t->at(4).hadBye);
-  // The open round as the pairing run leaves it: games on boards, the bye last.
-  ASSERT_EQ(t->pairingCount, 3);
+  // The open round as the pairing run leaves it: games on boards; the
+  // zero-point bye comes back as an absent player, without a line.
+  ASSERT_EQ(t->pairingCount, 2);
   EXPECT_EQ(t->roundPairings[1].white, 1);
   EXPECT_EQ(t->roundPairings[1].black, 5);
   EXPECT_EQ(t->roundPairings[2].white, 3);
   EXPECT_EQ(t->roundPairings[2].black, 2);
-  EXPECT_EQ(t->roundPairings[3].white, 4);
-  EXPECT_EQ(t->roundPairings[3].black, kByeMarker);
-  EXPECT_EQ(t->byeCount, 1);
-  EXPECT_EQ(t->byeList[1], 4);
+  EXPECT_EQ(t->byeCount, 0);
+  EXPECT_EQ(read.absentInLastRound, 1);
   EXPECT_EQ(t->resultsEntered, 0);
   EXPECT_FALSE(t->at(1).resultEntered);
   EXPECT_TRUE(t->at(4).resultEntered);
+  // The round completes with its two games' results, the absent player counted done.
+  enterResult(*t, 1, 5, kWin, kLoss);
+  updateRoundComplete(*t);
+  EXPECT_FALSE(t->roundComplete);
+  enterResult(*t, 3, 2, kDraw, kDraw);
+  updateRoundComplete(*t);
+  EXPECT_TRUE(t->roundComplete);
 }
 
 std::string sample(const std::string& name) {
@@ -305,6 +312,9 @@ std::string withLine(int index, const std::string& replacement) {
 TEST(TrfImport, RefusesDamagedLinesNamingThem) {
   auto good = emptyTournament();
   ASSERT_TRUE(decodeTrf(withLine(-1, ""), *good).ok);
+  auto points = [](const std::string& column) {
+    return kGoodLines[1].substr(0, 80) + column + kGoodLines[1].substr(84);
+  };
   const std::string base = kGoodLines[1].substr(0, 91);
   struct Case {
     int index;
@@ -325,6 +335,22 @@ TEST(TrfImport, RefusesDamagedLinesNamingThem) {
       {1, "001 abcd" + kGoodLines[1].substr(8), "Line 2: the starting rank is not a number 1-9999."},
       {1, "001    2" + kGoodLines[1].substr(8), "Line 3: starting rank 2 twice."},
       {1, "001    7" + kGoodLines[1].substr(8), "Line 2: starting rank 7, but there are 3 players."},
+      // A fourth player of a rank alone, or without a name.
+      {0, "001    4", "Line 1: the player has no name (columns 15-47)."},
+      {0, "001    4      " + std::string(34, ' ') + "1800", "Line 1: the player has no name (columns 15-47)."},
+      // Cut short where line 2 says it played: the cut line is at fault.
+      {3, kGoodLines[3].substr(0, 60),
+       "Line 4: the line ends at column 60, before round 2 (columns 102-111), which line 2 says it played."},
+      {3, kGoodLines[3].substr(0, 103),
+       "Line 4: the line ends at column 103, before round 2 (columns 102-111), which line 2 says it played."},
+      {1, points("99.5"), "Line 2: the points column says 99.5, the results give 1.5."},
+      {1, points(" 1.3"), "Line 2: the points column says 1.3, the results give 1.5."},
+      {3, kGoodLines[3].substr(0, 80) + " 2.0" + kGoodLines[3].substr(84),
+       "Line 4: the points column says 2.0, the results give 1.5."},
+      {1, points("x.y!"), "Line 2: the points are not a number like 11.5 (columns 81-84)."},
+      {1, points("1.  "), "Line 2: the points are not a number like 11.5 (columns 81-84)."},
+      {1, kGoodLines[1].substr(0, 85) + "abcd" + kGoodLines[1].substr(89),
+       "Line 2: the rank in the standings is not a number (columns 86-89)."},
   };
   int n = 0;
   for (const Case& c : cases) {
@@ -355,6 +381,34 @@ TEST(TrfImport, RefusesMoreThanTheTournamentHolds) {
   EXPECT_EQ(read.error, "Line 1002: more than 1000 players.");
 }
 
+// A full field, as the pairing table holds it: round 1 all 500 boards,
+// round 2 three players absent, 498 games and a bye. The absentees take no
+// line, so the file reads back though a line each would overflow the table.
+TEST(TrfImport, ReadsAThousandPlayersWithAbsentees) {
+  auto original = emptyTournament();
+  for (int i = 1; i <= kMaxPlayers; ++i) addPlayer(*original, "Player " + std::to_string(i), 2500 - i);
+  for (int i = 1; i <= 500; ++i) game(*original, 1, i, i + 500, i % 3 == 0 ? 'D' : 'W', i % 3 == 0 ? 'D' : 'L');
+  for (int i = 1; i < 997; i += 2) game(*original, 2, i + 1, i, 'W', 'L');
+  bye(*original, 2, 997, 'B');
+  for (int i = 998; i <= kMaxPlayers; ++i) bye(*original, 2, i, 'U');
+  original->roundsPaired = original->roundsCompleted = 2;
+  addUpScores(*original);
+  auto t = emptyTournament();
+  TrfReadIn read = readInReportFile(*encodeTrf(*original, {}, TieBreakMethod::Rating), *t);
+  ASSERT_EQ(read.status, ReadInStatus::Ok) << read.error;
+  EXPECT_EQ(t->playerCount, kMaxPlayers);
+  EXPECT_EQ(t->roundsCompleted, 2);
+  EXPECT_EQ(t->pairingCount, 499);
+  EXPECT_EQ(t->byeCount, 1);
+  EXPECT_EQ(t->byeList[1], 997);
+  EXPECT_EQ(t->at(1000).round(2).opponent, 0);
+  EXPECT_EQ(t->at(1000).score, original->at(1000).score);
+  updateRoundComplete(*t);
+  EXPECT_TRUE(t->roundComplete) << "the next round may be paired";
+  EXPECT_EQ(readInMessage(*t, read.changes),
+            "1000 players through 2 round(s) read in. 3 absent in round 2: F10 withdraws who left.");
+}
+
 TEST(TrfImport, KeepsLongIdsOutAndCountsThem) {
   std::string line = kGoodLines[1];
   std::string bytes = withLine(1, line.substr(0, 57) + "  123456789" + line.substr(68));
@@ -375,7 +429,7 @@ TEST(TrfImport, KeepsLongIdsOutAndCountsThem) {
 TEST(TrfImport, RecognisedByItsFirstLineThatIsNotBlank) {
   const std::string players = withLine(-1, "");
   for (const std::string& report :
-       {players, std::string("001    1"), std::string("\xEF\xBB\xBF") + players, "XXR 7\r\n" + players,
+       {players, std::string("001    1      A"), std::string("\xEF\xBB\xBF") + players, "XXR 7\r\n" + players,
         "022 Oslo\r\n" + players, "\r\n\r\n" + players, std::string("  \n\n012 X"), "092\r\n" + players}) {
     EXPECT_TRUE(looksLikeTrf(report)) << report.substr(0, 12);
     auto t = emptyTournament();
@@ -454,6 +508,12 @@ TEST(TrfReadIn, TheClosingMessageCountsWhatChanged) {
   EXPECT_EQ(readInMessage(*t, {2, 0}), "1 players through 0 round(s) read in. 2 ID(s) too long left out.");
   EXPECT_EQ(readInMessage(*t, {0, 3}),
             "1 players through 0 round(s) read in. 3 name(s) shortened or with ? for a letter.");
+  // The file does not say who withdrew: the director is told who may have.
+  auto read = emptyTournament();
+  TrfReadIn in = readInReportFile(withLine(-1, ""), *read);
+  ASSERT_EQ(in.status, ReadInStatus::Ok) << in.error;
+  EXPECT_EQ(readInMessage(*read, in.changes),
+            "3 players through 2 round(s) read in. 1 absent in round 2: F10 withdraws who left.");
 }
 
 TEST(ReportDetailsFile, RoundTripAndTolerance) {
