@@ -8,11 +8,12 @@ TrfReadIn readInReportFile(std::string_view bytes, Tournament& fresh) {
   if (bytes.size() > kLongestTrf)
     return {ReadInStatus::Refused,
             "Longer than " + std::to_string(kLongestTrf >> 20) + " MiB, the most a report file may be.",
+            {},
             {}};
   TrfImport read = decodeTrf(bytes, fresh);
-  if (!read.ok) return {ReadInStatus::Refused, read.error, {}};
-  if (fresh.playerCount == 0) return {ReadInStatus::NoPlayers, {}, {}};
-  return {ReadInStatus::Ok, {}, {read.idsLeftOut, read.namesChanged}};
+  if (!read.ok) return {ReadInStatus::Refused, read.error, {}, {}};
+  if (fresh.playerCount == 0) return {ReadInStatus::NoPlayers, {}, {}, {}};
+  return {ReadInStatus::Ok, {}, {read.idsLeftOut, read.namesChanged, read.unratedGames}, read.details};
 }
 
 std::string noPlayerLineMessage(const std::string& reportFile) { return reportFile + " holds no player line."; }
@@ -23,6 +24,8 @@ std::string readInMessage(const Tournament& t, const ReadInChanges& changes) {
   if (changes.idsLeftOut > 0) message += " " + std::to_string(changes.idsLeftOut) + " ID(s) too long left out.";
   if (changes.namesChanged > 0)
     message += " " + std::to_string(changes.namesChanged) + " name(s) shortened or with ? for a letter.";
+  if (changes.unratedGames > 0)
+    message += " " + std::to_string(changes.unratedGames) + " game(s) not to be rated read in as rated.";
   return message;
 }
 

@@ -11,6 +11,7 @@
 #include "exchange/export_formats.h"
 #include "exchange/trf_commands.h"
 #include "files/file_names.h"
+#include "files/report_details.h"
 #include "files/tournament_file.h"
 #include "model/standings.h"
 #include "testkit/test_session.h"
@@ -153,8 +154,10 @@ TEST(ReportFileRoundTrip, AnEventRunHereComesBackTheSame) {
   ScratchDirectory dir("trf-round-trip");
   auto original = eventRunHere();
   { std::ofstream(dir.file("EVENT.reg"), std::ios::binary) << files::encodeTournament(*original); }
-  exchange::CommandOutcome out =
-      exchange::exportTrfCommand(dir.file("EVENT.reg"), dir.file("EVENT.trf"), TieBreakMethod::Solkoff);
+  std::ofstream(dir.file("EVENT.trd")) << "city = Bergen\nchief arbiter = Berg, Ase\nrounds planned = 9\n"
+                                          "deputy arbiter = Dahl, Bo\nround 1 date = 26/01/10\n";
+  exchange::CommandOutcome out = exchange::exportTrfCommand(dir.file("EVENT.reg"), dir.file("EVENT.trf"),
+                                                            TieBreakMethod::Solkoff, files::OpenRound::Written);
   ASSERT_EQ(out.exitCode, 0) << out.message;
   exchange::CommandOutcome in = exchange::importTrfCommand(dir.file("EVENT.trf"), dir.file("BACK.reg"));
   ASSERT_EQ(in.exitCode, 0) << in.message;
@@ -188,12 +191,19 @@ TEST(ReportFileRoundTrip, AnEventRunHereComesBackTheSame) {
        {TieBreakMethod::Rating, TieBreakMethod::Harkness, TieBreakMethod::Solkoff, TieBreakMethod::Cumulative,
         TieBreakMethod::AverageOpposition, TieBreakMethod::PerformanceOpposition, TieBreakMethod::OppositionCumulative})
     EXPECT_EQ(standings(*back, method), standings(*original, method)) << tieBreakLetter(method);
-  // Exported again, the report is the same file.
-  std::ofstream(dir.file("BACK.trd")) << readWholeFile(dir.file("EVENT.trd"));
-  ASSERT_EQ(exchange::exportTrfCommand(dir.file("BACK.reg"), dir.file("BACK.trf"), TieBreakMethod::Solkoff).exitCode,
+  // Exported again, the report is the same file: its header came back
+  // beside the tournament as BACK.trd.
+  const files::ReportDetails kept = files::decodeReportDetails(readWholeFile(dir.file("BACK.trd")));
+  EXPECT_EQ(kept.city, "Bergen");
+  EXPECT_EQ(kept.deputyArbiters, std::vector<std::string>{"Dahl, Bo"});
+  EXPECT_EQ(kept.roundsPlanned, 9);
+  ASSERT_EQ(exchange::exportTrfCommand(dir.file("BACK.reg"), dir.file("BACK.trf"), TieBreakMethod::Solkoff,
+                                       files::OpenRound::Written)
+                .exitCode,
             0);
   std::string again = readWholeFile(dir.file("BACK.trf")), first = readWholeFile(dir.file("EVENT.trf"));
-  EXPECT_EQ(again.substr(again.find("062")), first.substr(first.find("062")));
+  EXPECT_EQ(again, first);
+  EXPECT_NE(first.find("\r\nXXR 9\r\n"), std::string::npos);
 }
 
 TEST(ReportFileCommands, FailuresSayWhy) {
