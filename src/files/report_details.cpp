@@ -67,13 +67,15 @@ std::size_t roundOfDateLabel(std::string_view label) {
 // Trimmed again after the cut, which may end on a blank the next reading would drop.
 std::string_view cutTo(std::string_view value, std::size_t length) { return trimmed(value.substr(0, length)); }
 
+// A value the cut leaves empty is none, as an empty one is.
 void readListed(ReportDetails& d, std::string_view label, std::string_view value) {
-  if (value.empty()) return;
-  if (label == kDeputyLabel && d.deputyArbiters.size() < kMaxDeputyArbiters)
-    d.deputyArbiters.emplace_back(cutTo(value, kMaxDetailLength));
-  if (std::size_t round = roundOfDateLabel(label); round > 0) {
+  std::string_view deputy = cutTo(value, kMaxDetailLength);
+  if (label == kDeputyLabel && !deputy.empty() && d.deputyArbiters.size() < kMaxDeputyArbiters)
+    d.deputyArbiters.emplace_back(deputy);
+  std::string_view date = cutTo(value, kMaxRoundDateLength);
+  if (std::size_t round = roundOfDateLabel(label); round > 0 && !date.empty()) {
     if (d.roundDates.size() < round) d.roundDates.resize(round);
-    d.roundDates[round - 1] = std::string(cutTo(value, kMaxRoundDateLength));
+    d.roundDates[round - 1] = std::string(date);
   }
 }
 

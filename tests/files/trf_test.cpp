@@ -588,7 +588,7 @@ TEST(ReportDetailsFile, RoundTripAndTolerance) {
   EXPECT_EQ(back.roundDates, d.roundDates);
   const ReportDetails listed = decodeReportDetails(
       "deputy arbiter =\nround 0 date = x\nround 15 date = x\nround 2 date = 2024/04/01 and more\n"
-      "round 02 date = y\nround x date = z\n" + std::string(12, '\0') +
+      "round 02 date = y\nround x date = z\nround 3 date = \r\r\r\r\r\r\r\r\r\r\r=x\n" + std::string(12, '\0') +
       [] {
         std::string many;
         for (int i = 0; i < 12; ++i) many += "deputy arbiter = D" + std::to_string(i) + "\n";
