@@ -99,8 +99,11 @@ CommandOutcome importTrfCommand(const std::string& reportFile, const std::string
   if (saved.exitCode != 0) return saved;
   // The details go with the tournament just written, whatever was there before.
   const std::string detailsFile = files::reportDetailsFileName(t->fileStem);
-  return written(detailsFile, platform::writeFileAtomically(detailsFile, files::encodeReportDetails(read.details)),
-                 saved.message);
+  const platform::WriteResult details =
+      platform::writeFileAtomically(detailsFile, files::encodeReportDetails(read.details));
+  if (details != platform::WriteResult::Ok)
+    return failed(tournamentFile + " saved, but its report details not: " + writeFailureLine(details, detailsFile));
+  return saved;
 }
 
 }  // namespace vk::exchange

@@ -164,6 +164,12 @@ TEST(TrfCommands, TheHeaderComesBackFromBesideTheTournament) {
   EXPECT_NE(report.find("\r\n" + header.substr(0, header.find("092"))), std::string::npos) << report;
   EXPECT_NE(report.find("\r\n102 Berg, Ase\r\n112 Dahl, Bo\r\n"), std::string::npos) << report;
   EXPECT_NE(report.find("\r\n" + dates + "XXR 9\r\n"), std::string::npos) << report;
+
+  std::filesystem::create_directory(dir.file("HELD.trd"));
+  CommandRun held = run(dir, "--import-trf in.trf HELD.reg");
+  EXPECT_EQ(held.exitCode, 1);
+  EXPECT_EQ(held.err, "veskarot: HELD.reg saved, but its report details not: cannot create HELD.trd.\n");
+  EXPECT_TRUE(std::filesystem::is_regular_file(dir.file("HELD.reg")));
 }
 
 // Round 2 is paired and waits for its results: the report holds round 1
