@@ -1,6 +1,7 @@
 // Any bytes given to the reader of the report details beside a tournament
 // file (`NAME.trd`): it must never read outside its input, keep every value
-// within its length and the rounds planned within 0..99, and what it read
+// within its length, the rounds planned within 0..99, the deputies and the
+// round dates within their counts, and what it read
 // must be written and read back to the same details.
 #include <cstddef>
 #include <cstdint>
@@ -18,7 +19,8 @@ void expect(bool holds) {
 
 bool sameDetails(const vk::files::ReportDetails& a, const vk::files::ReportDetails& b) {
   return a.city == b.city && a.federation == b.federation && a.startDate == b.startDate && a.endDate == b.endDate &&
-         a.chiefArbiter == b.chiefArbiter && a.roundsPlanned == b.roundsPlanned;
+         a.chiefArbiter == b.chiefArbiter && a.roundsPlanned == b.roundsPlanned &&
+         a.deputyArbiters == b.deputyArbiters && a.roundDates == b.roundDates;
 }
 
 }  // namespace
@@ -29,6 +31,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const std::string* text : {&read.city, &read.federation, &read.startDate, &read.endDate, &read.chiefArbiter})
     expect(text->size() <= vk::files::kMaxDetailLength);
   expect(read.roundsPlanned >= 0 && read.roundsPlanned <= 99);
+  expect(read.deputyArbiters.size() <= vk::files::kMaxDeputyArbiters);
+  for (const std::string& deputy : read.deputyArbiters)
+    expect(!deputy.empty() && deputy.size() <= vk::files::kMaxDetailLength);
+  expect(read.roundDates.size() <= vk::files::kMaxRoundDates);
+  expect(read.roundDates.empty() || !read.roundDates.back().empty());
+  for (const std::string& date : read.roundDates) expect(date.size() <= vk::files::kMaxRoundDateLength);
   const std::string written = vk::files::encodeReportDetails(read);
   const vk::files::ReportDetails back = vk::files::decodeReportDetails(written);
   expect(sameDetails(read, back));

@@ -9,7 +9,8 @@ namespace vk::exchange {
 namespace {
 
 CommandOutcome exportTrf(const CommandArguments& a) {
-  return exportTrfCommand(a.from, a.to, a.tieBreak.value_or(TieBreakMethod::Rating));
+  return exportTrfCommand(a.from, a.to, a.tieBreak.value_or(TieBreakMethod::Rating),
+                          a.withPairings ? files::OpenRound::Written : files::OpenRound::LeftOut);
 }
 
 CommandOutcome importTrf(const CommandArguments& a) {
@@ -26,10 +27,10 @@ void publishDialog(Session& s) { (void)web_dialogs::publishWebPages(s); }
 const std::vector<ExportFormat>& exportFormats() {
   static const std::vector<ExportFormat> formats = {
       {'T', "Tournament report file (TRF)", exportReportFile, "--export-trf", "needs two file names", false, true,
-       false, exportTrf},
-      {0, "", nullptr, "--import-trf", "needs two file names", false, false, true, importTrf},
+       false, true, exportTrf},
+      {0, "", nullptr, "--import-trf", "needs two file names", false, false, true, false, importTrf},
       {'W', "Web pages (HTML)", publishDialog, "--publish", "needs TOURNAMENT.reg FOLDER", true, false, false,
-       publish},
+       false, publish},
   };
   return formats;
 }

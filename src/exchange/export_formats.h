@@ -13,11 +13,12 @@
 namespace vk::exchange {
 
 // The two names after a verb, the tie-break method when one was given, and
-// whether --force was.
+// whether --force and --with-pairings were.
 struct CommandArguments {
   std::string from, to;
   std::optional<TieBreakMethod> tieBreak;
   bool force = false;
+  bool withPairings = false;
 };
 
 struct ExportFormat {
@@ -29,6 +30,7 @@ struct ExportFormat {
   bool wholeCommandLine;       // the verb comes first and nothing follows its two names
   bool takesTieBreak;          // `--tie-break LETTER` may go with it
   bool takesForce;             // `--force` may go with it: an existing output is replaced
+  bool takesWithPairings;      // `--with-pairings` may go with it: the open round goes out too
   CommandOutcome (*command)(const CommandArguments&);
 };
 

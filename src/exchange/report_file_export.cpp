@@ -1,6 +1,7 @@
 // "T - Tournament report file (TRF)": the file name, the details a rating
 // report needs that the tournament file does not hold, the tie-break that
 // decides the places, and the file.
+#include <optional>
 #include <string>
 
 #include "exchange/export_dialogs.h"
@@ -62,6 +63,19 @@ bool askDetails(Session& s, files::ReportDetails& d) {
   return true;
 }
 
+// The open round's pairings go out only when the director says so: other
+// programs reading the report refuse a game without its result. Nothing
+// when the director pressed ESC.
+std::optional<files::OpenRound> askOpenRound(Session& s) {
+  if (!files::hasOpenRound(s.t())) return files::OpenRound::LeftOut;
+  screen::Console& con = s.con();
+  screen::openPromptBox(con, " Write the open round's pairings (y/N)? ");
+  const screen::Answer answer = screen::askYesNoDefault(con, false);
+  con.setRegion(screen::regions::fullScreen);
+  if (answer == screen::Answer::Escaped) return std::nullopt;
+  return answer == screen::Answer::Yes ? files::OpenRound::Written : files::OpenRound::LeftOut;
+}
+
 void cancelExport(Session& s) {
   s.con().setRegion(screen::regions::fullScreen);
   screen::clearPrompt(s.con());
@@ -89,18 +103,22 @@ void exportReportFile(Session& s) {
     return;
   }
   const std::string detailsFile = files::reportDetailsFileName(t.fileStem);
-  files::ReportDetails details = readDetailsBeside(detailsFile);
+  files::ReportDetails details = s.reportDetailsToKeep.empty() ? readDetailsBeside(detailsFile)
+                                                               : files::decodeReportDetails(s.reportDetailsToKeep);
   if (!askDetails(s, details)) return cancelExport(s);
+  const std::optional<files::OpenRound> openRound = askOpenRound(s);
+  if (!openRound) return cancelExport(s);
   s.con().restoreRows(underneath);
   if (reports::chooseTieBreakMethod(s) == screen::Decision::Cancelled) return cancelExport(s);
   screen::clearPrompt(s.con());
-  platform::WriteResult written = writeReportFile(t, details, s.reports.tieBreakMethod, name);
+  platform::WriteResult written = writeReportFile(t, details, s.reports.tieBreakMethod, *openRound, name);
   if (written != platform::WriteResult::Ok) {
     s.messageLine = writeFailureMessage(written);
     return;
   }
   // The details are only a proposal for the next export: a failure to keep
   // them does not undo the report.
+  if (!s.reportDetailsToKeep.empty()) s.reportDetailsToKeep = files::encodeReportDetails(details);
   if (!detailsFile.empty()) (void)platform::writeFileAtomically(detailsFile, files::encodeReportDetails(details));
   s.messageLine = "Report file written.";
 }

@@ -60,12 +60,13 @@ files::ReportDetails readDetailsBeside(const std::string& detailsFile) {
 }
 
 platform::WriteResult writeReportFile(const Tournament& t, const files::ReportDetails& details,
-                                      TieBreakMethod tieBreakMethod, const std::string& out) {
-  return platform::writeFileAtomically(out, *files::encodeTrf(t, details, tieBreakMethod));
+                                      TieBreakMethod tieBreakMethod, files::OpenRound openRound,
+                                      const std::string& out) {
+  return platform::writeFileAtomically(out, *files::encodeTrf(t, details, tieBreakMethod, openRound));
 }
 
 CommandOutcome exportTrfCommand(const std::string& tournamentFile, const std::string& out,
-                                TieBreakMethod tieBreakMethod) {
+                                TieBreakMethod tieBreakMethod, files::OpenRound openRound) {
   if (auto refused = outputIsInput(tournamentFile, out); out != "-" && refused) return *refused;
   auto t = std::make_unique<Tournament>();
   switch (files::loadTournamentFile(tournamentFile, *t)) {
@@ -75,8 +76,9 @@ CommandOutcome exportTrfCommand(const std::string& tournamentFile, const std::st
   }
   if (!files::canExportTrf(*t)) return failed(std::string(kDoubleBlitzRefusal));
   files::ReportDetails details = readDetailsBeside(files::reportDetailsFileName(t->fileStem));
-  if (out == "-") return writeToStandardOutput(*files::encodeTrf(*t, details, tieBreakMethod));
-  return written(out, writeReportFile(*t, details, tieBreakMethod, out), "report file written to " + out + ".");
+  if (out == "-") return writeToStandardOutput(*files::encodeTrf(*t, details, tieBreakMethod, openRound));
+  return written(out, writeReportFile(*t, details, tieBreakMethod, openRound, out),
+                 "report file written to " + out + ".");
 }
 
 CommandOutcome importTrfCommand(const std::string& reportFile, const std::string& tournamentFile,
@@ -93,7 +95,15 @@ CommandOutcome importTrfCommand(const std::string& reportFile, const std::string
   }
   files::splitFileName(*t, tournamentFile);
   t->dataSaved = true;
-  return savedTournament(*t, tournamentFile, existing, files::readInMessage(*t, read.changes));
+  CommandOutcome saved = savedTournament(*t, tournamentFile, existing, files::readInMessage(*t, read.changes));
+  if (saved.exitCode != 0) return saved;
+  // The details go with the tournament just written, whatever was there before.
+  const std::string detailsFile = files::reportDetailsFileName(t->fileStem);
+  const platform::WriteResult details =
+      platform::writeFileAtomically(detailsFile, files::encodeReportDetails(read.details));
+  if (details != platform::WriteResult::Ok)
+    return failed(tournamentFile + " saved, but its report details not: " + writeFailureLine(details, detailsFile));
+  return saved;
 }
 
 }  // namespace vk::exchange

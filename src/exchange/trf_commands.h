@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "files/report_details.h"
+#include "files/trf.h"
 #include "model/tournament.h"
 #include "platform/file_system.h"
 #include "model/tie_break_table.h"
@@ -22,7 +23,8 @@ constexpr std::string_view kDoubleBlitzRefusal = "A double-blitz tournament cann
 // The report of a tournament that can go into one (files::canExportTrf),
 // written to `out` in place or not at all; the places by `tieBreakMethod`.
 [[nodiscard]] platform::WriteResult writeReportFile(const Tournament& t, const files::ReportDetails& details,
-                                                    TieBreakMethod tieBreakMethod, const std::string& out);
+                                                    TieBreakMethod tieBreakMethod, files::OpenRound openRound,
+                                                    const std::string& out);
 
 struct [[nodiscard]] CommandOutcome {
   int exitCode;  // 0 done, 1 failed
@@ -37,7 +39,8 @@ struct [[nodiscard]] CommandOutcome {
 // `--export-trf`: the report of a tournament file, written to `out` or, for
 // "-", to standard output; the places by `tieBreakMethod`.
 CommandOutcome exportTrfCommand(const std::string& tournamentFile, const std::string& out,
-                                TieBreakMethod tieBreakMethod);
+                                TieBreakMethod tieBreakMethod,
+                                files::OpenRound openRound = files::OpenRound::LeftOut);
 
 // `--import-trf`: a report file read in and saved as a tournament file; a
 // file already at that name (a tournament, perhaps of rounds not in the

@@ -74,6 +74,7 @@ void importReportFile(Session& s, const std::string& name, std::string_view byte
     case files::ReadInStatus::Ok: break;
   }
   adoptTournament(s, *imported, name);
+  s.reportDetailsToKeep = files::encodeReportDetails(read.details);
   s.messageLine = files::readInMessage(s.t(), read.changes);
 }
 

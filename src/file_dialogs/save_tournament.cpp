@@ -1,5 +1,6 @@
 #include "file_dialogs/files_entries.h"
 #include "files/file_names.h"
+#include "files/report_details.h"
 #include "files/tournament_file.h"
 #include "platform/file_system.h"
 #include "platform/video_buffer.h"
@@ -38,6 +39,18 @@ bool mayOverwrite(Session& s, const std::string& name) {
   return screen::askOverwriteQuestion(s.con(), "Overwrite old " + name + " (y/n)?");
 }
 
+// A report file's details go beside the tournament's first file; should
+// they not, the next save tries again.
+void keepReportDetails(Session& s) {
+  if (s.reportDetailsToKeep.empty()) return;
+  const std::string detailsFile = files::reportDetailsFileName(s.t().fileStem);
+  if (platform::writeFileAtomically(detailsFile, s.reportDetailsToKeep) != platform::WriteResult::Ok) {
+    s.messageLine += " Its report details are not in " + detailsFile + ".";
+    return;
+  }
+  s.reportDetailsToKeep.clear();
+}
+
 }  // namespace
 
 void saveTournament(Session& s) {
@@ -69,6 +82,7 @@ void saveTournament(Session& s) {
   t.dataSaved = true;
   t.formatVersion = files::kWrittenVersion;
   s.messageLine = name + " saved to disk.";
+  keepReportDetails(s);
 }
 
 }  // namespace vk::file_dialogs

@@ -15,6 +15,10 @@ struct Field {
 };
 
 constexpr const char* kRoundsLabel = "rounds planned";
+// One line per deputy, and one per round with a date: "round 3 date".
+constexpr std::string_view kDeputyLabel = "deputy arbiter";
+constexpr std::string_view kRoundDatePrefix = "round ";
+constexpr std::string_view kRoundDateSuffix = " date";
 
 const std::array<Field, 5> kFields{{
     {"city", &ReportDetails::city},
@@ -40,6 +44,41 @@ int parseRounds(std::string_view v) {
   return n;
 }
 
+std::string roundDateLabel(std::size_t round) {
+  return std::string(kRoundDatePrefix) + std::to_string(round) + std::string(kRoundDateSuffix);
+}
+
+// The round of a "round N date" label, 0 for any other label.
+std::size_t roundOfDateLabel(std::string_view label) {
+  if (label.substr(0, kRoundDatePrefix.size()) != kRoundDatePrefix || label.size() <= kRoundDateSuffix.size() ||
+      label.substr(label.size() - kRoundDateSuffix.size()) != kRoundDateSuffix)
+    return 0;
+  std::string_view digits =
+      label.substr(kRoundDatePrefix.size(), label.size() - kRoundDatePrefix.size() - kRoundDateSuffix.size());
+  if (digits.empty() || digits.size() > 2 || digits.front() == '0') return 0;
+  std::size_t round = 0;
+  for (char c : digits) {
+    if (c < '0' || c > '9') return 0;
+    round = round * 10 + std::size_t(c - '0');
+  }
+  return round <= kMaxRoundDates ? round : 0;
+}
+
+// Trimmed again after the cut, which may end on a blank the next reading would drop.
+std::string_view cutTo(std::string_view value, std::size_t length) { return trimmed(value.substr(0, length)); }
+
+// A value the cut leaves empty is none, as an empty one is.
+void readListed(ReportDetails& d, std::string_view label, std::string_view value) {
+  std::string_view deputy = cutTo(value, kMaxDetailLength);
+  if (label == kDeputyLabel && !deputy.empty() && d.deputyArbiters.size() < kMaxDeputyArbiters)
+    d.deputyArbiters.emplace_back(deputy);
+  std::string_view date = cutTo(value, kMaxRoundDateLength);
+  if (std::size_t round = roundOfDateLabel(label); round > 0 && !date.empty()) {
+    if (d.roundDates.size() < round) d.roundDates.resize(round);
+    d.roundDates[round - 1] = std::string(date);
+  }
+}
+
 }  // namespace
 
 std::string reportDetailsFileName(const std::string& fileStem) {
@@ -50,6 +89,10 @@ std::string encodeReportDetails(const ReportDetails& d) {
   std::string out;
   for (const Field& f : kFields) out += std::string(f.label) + " = " + platform::cp437ToUtf8(d.*f.text) + "\n";
   out += std::string(kRoundsLabel) + " = " + (d.roundsPlanned > 0 ? std::to_string(d.roundsPlanned) : "") + "\n";
+  for (const std::string& deputy : d.deputyArbiters)
+    out += std::string(kDeputyLabel) + " = " + platform::cp437ToUtf8(deputy) + "\n";
+  for (std::size_t r = 0; r < d.roundDates.size(); ++r)
+    if (!d.roundDates[r].empty()) out += roundDateLabel(r + 1) + " = " + platform::cp437ToUtf8(d.roundDates[r]) + "\n";
   return out;
 }
 
@@ -66,8 +109,9 @@ ReportDetails decodeReportDetails(std::string_view bytes) {
     std::size_t eq = line.find('=');
     if (eq == std::string_view::npos) continue;
     std::string_view label = trimmed(line.substr(0, eq));
-    // Trimmed again after the cut, which may end on a blank the next reading would drop.
-    std::string_view value = trimmed(trimmed(line.substr(eq + 1)).substr(0, kMaxDetailLength));
+    std::string_view whole = trimmed(line.substr(eq + 1));
+    readListed(d, label, whole);
+    std::string_view value = cutTo(whole, kMaxDetailLength);
     if (label == kRoundsLabel) d.roundsPlanned = parseRounds(value);
     for (const Field& f : kFields)
       if (label == f.label) d.*f.text = std::string(value);

@@ -4,6 +4,7 @@
 // next export proposes them again.
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vk::files {
 
@@ -15,9 +16,15 @@ struct ReportDetails {
   std::string endDate;
   std::string chiefArbiter;
   int roundsPlanned = 0;  // 0 = not said
+  std::vector<std::string> deputyArbiters;  // none empty
+  std::vector<std::string> roundDates;      // [0] is round 1's; "" for a round without one, never the last
 };
 
 constexpr std::size_t kMaxDetailLength = 40;
+constexpr std::size_t kMaxDeputyArbiters = 9;
+// A date takes a round's block of the report file's columns.
+constexpr std::size_t kMaxRoundDateLength = 10;
+constexpr std::size_t kMaxRoundDates = 14;
 // The rounds planned are typed and stored as at most two digits.
 constexpr int kRoundsPlannedDigits = 2;
 constexpr int kMaxRoundsPlanned = 99;
@@ -29,7 +36,9 @@ std::string reportDetailsFileName(const std::string& fileStem);
 std::string encodeReportDetails(const ReportDetails& d);
 
 // Unknown labels and lines without "=" are skipped, values are cut to
-// kMaxDetailLength, a rounds value that is no number 1..kMaxRoundsPlanned counts as not said.
+// kMaxDetailLength (a round's date to kMaxRoundDateLength), a rounds value
+// that is no number 1..kMaxRoundsPlanned counts as not said; empty deputies
+// and dates are none, and so are those beyond the most kept.
 ReportDetails decodeReportDetails(std::string_view bytes);
 
 }  // namespace vk::files

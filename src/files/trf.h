@@ -27,11 +27,21 @@ bool looksLikeTrf(std::string_view bytes);
 // A double-blitz round is two games, which one round block cannot hold.
 bool canExportTrf(const Tournament& t);
 
-// The report of rounds 1..roundsPaired in UTF-8 with CR LF line ends; places
-// come from the standings by score and then `tieBreakMethod`, as a standings
-// request gives them. Nothing for a double-blitz tournament.
+// A rating report holds the rounds played. A paired round still waiting
+// for results goes out only when asked, as opponent and colour with a blank
+// result, which not every program reading report files accepts.
+enum class OpenRound { LeftOut, Written };
+
+// True when the last paired round has a game without its result.
+bool hasOpenRound(const Tournament& t);
+
+// The report of the rounds played (and the open one when asked) in UTF-8
+// with CR LF line ends; places come from the standings by score and then
+// `tieBreakMethod`, as a standings request gives them. Nothing for a
+// double-blitz tournament.
 [[nodiscard]] std::optional<std::string> encodeTrf(const Tournament& t, const ReportDetails& details,
-                                                   TieBreakMethod tieBreakMethod);
+                                                   TieBreakMethod tieBreakMethod,
+                                                   OpenRound openRound = OpenRound::LeftOut);
 
 struct TrfImport {
   bool ok = false;
@@ -42,6 +52,7 @@ struct TrfImport {
   // Without a game or a bye in the last round: maybe withdrawn, which the
   // file does not say.
   int absentInLastRound = 0;
+  int unratedGames = 0;  // played but not to be rated (W D L), which the tournament holds as rated
   ReportDetails details;
 };
 

@@ -8,11 +8,15 @@ TrfReadIn readInReportFile(std::string_view bytes, Tournament& fresh) {
   if (bytes.size() > kLongestTrf)
     return {ReadInStatus::Refused,
             "Longer than " + std::to_string(kLongestTrf >> 20) + " MiB, the most a report file may be.",
+            {},
             {}};
   TrfImport read = decodeTrf(bytes, fresh);
-  if (!read.ok) return {ReadInStatus::Refused, read.error, {}};
-  if (fresh.playerCount == 0) return {ReadInStatus::NoPlayers, {}, {}};
-  return {ReadInStatus::Ok, {}, {read.idsLeftOut, read.namesChanged, read.absentInLastRound}};
+  if (!read.ok) return {ReadInStatus::Refused, read.error, {}, {}};
+  if (fresh.playerCount == 0) return {ReadInStatus::NoPlayers, {}, {}, {}};
+  return {ReadInStatus::Ok,
+          {},
+          {read.idsLeftOut, read.namesChanged, read.absentInLastRound, read.unratedGames},
+          read.details};
 }
 
 std::string noPlayerLineMessage(const std::string& reportFile) { return reportFile + " holds no player line."; }
@@ -27,6 +31,8 @@ std::string readInMessage(const Tournament& t, const ReadInChanges& changes) {
   if (changes.absentInLastRound > 0)
     message += " " + std::to_string(changes.absentInLastRound) + " absent in round " + std::to_string(t.roundsPaired) +
                ": F10 withdraws who left.";
+  if (changes.unratedGames > 0)
+    message += " " + std::to_string(changes.unratedGames) + " game(s) not to be rated read in as rated.";
   return message;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "files/report_details.h"
 #include "files/trf.h"
 #include "model/tournament.h"
 
@@ -17,12 +18,14 @@ struct ReadInChanges {
   int namesChanged = 0;  // names cut, or with a letter code page 437 lacks
   // Absent in the last round: the director may have to withdraw them.
   int absentInLastRound = 0;
+  int unratedGames = 0;  // games not to be rated, read in as rated ones
 };
 
 struct [[nodiscard]] TrfReadIn {
   ReadInStatus status = ReadInStatus::Refused;
   std::string error;  // why the file was refused ("Line 12: ..."), when Refused
   ReadInChanges changes;
+  ReportDetails details;  // the report's tournament lines the tournament file does not hold
 };
 
 // How much of a file to read that may be a report: one byte more than the

@@ -197,6 +197,9 @@ bool outcomesAgree(char mine, char theirs) {
 
 bool isGameCode(char result) { return std::string_view("1=0WDL").find(result) != std::string_view::npos; }
 
+// A game played but not to be rated: one that lasted less than a move.
+bool isUnratedGameCode(char result) { return std::string_view("WDL").find(result) != std::string_view::npos; }
+
 struct Entry {
   char code;
   int points;
@@ -278,7 +281,20 @@ class Reader {
     else if (code == "042") d.startDate = v;
     else if (code == "052") d.endDate = v;
     else if (code == "102") d.chiefArbiter = v;
+    else if (code == "112" && !v.empty() && d.deputyArbiters.size() < kMaxDeputyArbiters)
+      d.deputyArbiters.push_back(std::string(trimmed(v)));
     else if (code == "XXR" && allDigits(value) && value.size() <= 2) d.roundsPlanned = number(value);
+  }
+
+  // A date in each round's block of columns, as the player lines hold the rounds.
+  void readRoundDates(std::string_view line) {
+    std::vector<std::string>& dates = result_.details.roundDates;
+    for (std::size_t r = 1; r <= kMaxRoundDates; ++r) {
+      std::string_view date = trimmed(columns(line, trf::roundStart(int(r)), kMaxRoundDateLength));
+      if (date.empty()) continue;
+      dates.resize(r);
+      dates[r - 1] = std::string(date);
+    }
   }
 
   Check readLines(std::string_view text) {
@@ -291,6 +307,7 @@ class Reader {
       else text.remove_prefix(end + (text.substr(end, 2) == "\r\n" ? 2 : 1));
       ++lineNo;
       std::string_view code = line.substr(0, 3);
+      if (code == "132") readRoundDates(line);
       if (code != "001") {
         readTag(code, trimmed(columns(line, 4, std::string_view::npos)));
         continue;
@@ -495,8 +512,21 @@ class Reader {
     return std::nullopt;
   }
 
+  // Each game once, whichever side's code says it is not to be rated.
+  int unratedGames() const {
+    int count = 0;
+    for (int rank = 1; rank <= int(players_.size()); ++rank)
+      for (int r = 1; r <= rounds_; ++r) {
+        const Block& b = block(rank, r);
+        if (b.opponent > rank && (isUnratedGameCode(b.result) || isUnratedGameCode(block(b.opponent, r).result)))
+          ++count;
+      }
+    return count;
+  }
+
   Check build() {
     t_.playerCount = std::int16_t(players_.size());
+    result_.unratedGames = unratedGames();
     for (int rank = 1; rank <= t_.playerCount; ++rank) buildPlayer(rank);
     const bool open = lastRoundOpen();
     if (rounds_ > 0)

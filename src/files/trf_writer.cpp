@@ -54,6 +54,16 @@ void addTag(std::string& out, const char* code, std::string_view cp437) {
   out += "\r\n";
 }
 
+// The dates in the rounds' blocks of columns, as the player lines hold the rounds.
+void addRoundDates(std::string& out, const std::vector<std::string>& dates) {
+  if (dates.empty()) return;
+  LineLayout line;
+  line.put(trf::Column{"line code", 0, 3, trf::Align::Left}, "132");
+  for (std::size_t r = 0; r < dates.size(); ++r)
+    line.put(trf::Column{"date", trf::roundStart(int(r + 1)), kMaxRoundDateLength, trf::Align::Left}, dates[r]);
+  out += line.text() + "\r\n";
+}
+
 bool isRated(const PlayerRecord& p) { return p.rating > 0 && !isEstimated(p.status); }
 
 std::string fideId(const PlayerRecord& p) {
@@ -106,8 +116,9 @@ std::vector<int> standingsPlaces(const Tournament& t, TieBreakMethod tieBreakMet
   return place;
 }
 
-// Sex, title, federation and birth date stay blank.
-std::string playerLine(const Tournament& t, int rank, int place) {
+// Sex, title, federation and birth date stay blank; the points are those
+// of the rounds written.
+std::string playerLine(const Tournament& t, int rank, int place, int rounds) {
   using trf::PlayerField;
   const PlayerRecord& p = t.at(rank);
   LineLayout line;
@@ -120,9 +131,10 @@ std::string playerLine(const Tournament& t, int rank, int place) {
   line.put(trf::column(PlayerField::Federation), "");
   line.put(trf::column(PlayerField::FideId), fideId(p));
   line.put(trf::column(PlayerField::BirthDate), "");
-  line.put(trf::column(PlayerField::Points), pointsText(p.score));
+  const int points = rounds == t.roundsPaired ? p.score : p.cumulative[std::size_t(rounds)];
+  line.put(trf::column(PlayerField::Points), pointsText(std::int16_t(points)));
   line.put(trf::column(PlayerField::Place), std::to_string(place));
-  for (int r = 1; r <= t.roundsPaired && r <= kMaxRounds; ++r) putRound(line, r, p.round(r));
+  for (int r = 1; r <= rounds; ++r) putRound(line, r, p.round(r));
   return line.text() + "\r\n";
 }
 
@@ -130,7 +142,17 @@ std::string playerLine(const Tournament& t, int rank, int place) {
 
 bool canExportTrf(const Tournament& t) { return !t.doubleBlitz; }
 
-std::optional<std::string> encodeTrf(const Tournament& t, const ReportDetails& details, TieBreakMethod tieBreakMethod) {
+bool hasOpenRound(const Tournament& t) {
+  if (t.roundsPaired < 1 || t.roundsPaired > kMaxRounds) return false;
+  for (int i = 1; i <= t.playerCount; ++i) {
+    const RoundEntry& e = t.at(i).round(t.roundsPaired);
+    if (e.opponent > 0 && gameResult(e.resultCode) == ' ') return true;
+  }
+  return false;
+}
+
+std::optional<std::string> encodeTrf(const Tournament& t, const ReportDetails& details, TieBreakMethod tieBreakMethod,
+                                     OpenRound openRound) {
   if (!canExportTrf(t)) return std::nullopt;
   std::string out;
   addTag(out, "012", t.title.empty() ? std::string_view(t.tournamentName) : t.title.view());
@@ -144,13 +166,17 @@ std::optional<std::string> encodeTrf(const Tournament& t, const ReportDetails& d
   addTag(out, "072", std::to_string(rated));
   addTag(out, "092", "Individual: Swiss-System");
   addTag(out, "102", details.chiefArbiter);
+  for (const std::string& deputy : details.deputyArbiters) addTag(out, "112", deputy);
   addTag(out, "122", t.timeControls.view());
+  addRoundDates(out, details.roundDates);
   int rounds = std::max<int>(details.roundsPlanned, t.roundsPaired);
   if (rounds > 0) addTag(out, "XXR", std::to_string(rounds));
   if (t.roundsPaired >= 1 && t.playerCount >= 1 && t.at(1).round(1).colour != 0)
     addTag(out, "XXC", t.at(1).round(1).colour > 0 ? "white1" : "black1");
   std::vector<int> place = standingsPlaces(t, tieBreakMethod);
-  for (int rank = 1; rank <= t.playerCount; ++rank) out += playerLine(t, rank, place[std::size_t(rank)]);
+  int written = std::min<int>(t.roundsPaired, kMaxRounds);
+  if (openRound == OpenRound::LeftOut && hasOpenRound(t)) --written;
+  for (int rank = 1; rank <= t.playerCount; ++rank) out += playerLine(t, rank, place[std::size_t(rank)], written);
   return out;
 }
 

@@ -36,7 +36,7 @@ void printUsage() {
   std::printf(
       "Usage: veskarot [--keys FILE [--screen-out FILE] [--seed N]] [--cp437] [--help] [--version]\n"
       "       veskarot --publish TOURNAMENT.reg FOLDER\n"
-      "       veskarot --export-trf TOURNAMENT.reg OUT.trf [--tie-break LETTER]\n"
+      "       veskarot --export-trf TOURNAMENT.reg OUT.trf [--tie-break LETTER] [--with-pairings]\n"
       "       veskarot --import-trf IN.trf OUT.reg [--force]\n"
       "\n"
       "A tournament director for chess tournaments under the Swiss system.\n"
@@ -56,6 +56,7 @@ void printUsage() {
       "                     last export; no terminal needed\n"
       "  --tie-break LETTER with --export-trf: the tie-break of the places, one of\n"
       "                     N H M S C A P O as in the standings (N by default)\n"
+      "  --with-pairings    with --export-trf: write the open round's pairings too\n"
       "  --import-trf IN OUT  read a report file (TRF) and save it as tournament OUT\n"
       "  --force            with --import-trf: replace OUT when it exists\n"
       "\n"
@@ -163,6 +164,8 @@ int checkCombination(const Arguments& a) {
   const exchange::ExportFormat* verb = a.verb;
   if (a.verbArguments.tieBreak && !(verb && verb->takesTieBreak)) return refuse("--tie-break needs --export-trf");
   if (a.verbArguments.force && !(verb && verb->takesForce)) return refuse("--force needs --import-trf");
+  if (a.verbArguments.withPairings && !(verb && verb->takesWithPairings))
+    return refuse("--with-pairings needs --export-trf");
   if (verb && !a.screenOption.empty()) return refuse(a.screenOption + " does not go with " + verb->verb);
   if (!a.screenOut.empty() && a.keysFile.empty()) return refuse("--screen-out needs --keys");
   return -1;
@@ -194,6 +197,10 @@ int parseArguments(int argc, char** argv, Arguments& a) {
     }
     if (arg == "--force") {
       a.verbArguments.force = true;
+      continue;
+    }
+    if (arg == "--with-pairings") {
+      a.verbArguments.withPairings = true;
       continue;
     }
     if (arg == "--tie-break") {

@@ -24,6 +24,7 @@ void Session::resetTournament() {
 void Session::emptyTournament() {
   resetTournamentData(*tournament_, randomBit());
   lastTieBreaks = {};
+  reportDetailsToKeep.clear();
 }
 
 void Session::rememberTournamentFile(const std::string& name) {

@@ -59,6 +59,10 @@ class Session {
   };
   std::optional<KnownFile> tournamentFileOnDisk;
   void rememberTournamentFile(const std::string& name);
+  // The details of a report file read in (a `.trd` file's bytes), which go
+  // beside the tournament file when the tournament is saved: the export
+  // proposes them till then. Empty for a tournament that has its own.
+  std::string reportDetailsToKeep;
   // Takes the values of ranks 1..playerCount; past the roster the old ones
   // stay, for the player registered into such a slot later.
   void rememberTieBreaks(const TieBreakValues& values);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +13,7 @@
 #include "exchange/export_formats.h"
 #include "exchange/trf_commands.h"
 #include "files/file_names.h"
+#include "files/report_details.h"
 #include "files/tournament_file.h"
 #include "model/standings.h"
 #include "testkit/test_session.h"
@@ -43,6 +46,54 @@ TEST(ReportFileDialog, WritesTheReportAndProposesItsDetailsNextTime) {
   exchange::exportMenu(ts.s());
   EXPECT_EQ(ts.s().messageLine, "Report file written.");
   EXPECT_EQ(readWholeFile("SPRING.trf"), first);
+  EXPECT_EQ(ts.keysLeft(), 0u);
+}
+
+// Round 2 waits for its results: the dialog asks whether its pairings go
+// out (Enter: no), and ESC there cancels the export.
+TEST(ReportFileDialog, AsksForTheOpenRoundOnlyWhenThereIsOne) {
+  InFreshDirectory dir("export-trf-open");
+  const struct {
+    const char* answer;
+    bool written;
+  } cases[] = {{"<Enter>", false}, {"n", false}, {"y", true}};
+  for (const auto& c : cases) {
+    TestSession ts(std::string("Topen.trf<Enter><Enter*6>") + c.answer + "<Enter>");
+    smallEvent(ts.t());
+    pairRound(ts.t(), {{1, 2}, {3, 4}});
+    exchange::exportMenu(ts.s());
+    EXPECT_EQ(ts.s().messageLine, "Report file written.") << c.answer;
+    EXPECT_EQ(readWholeFile("open.trf").find("     2 w\r\n") != std::string::npos, c.written) << c.answer;
+    EXPECT_EQ(ts.keysLeft(), 0u) << c.answer;
+    std::filesystem::remove("open.trf");
+  }
+  TestSession escaped("Topen.trf<Enter><Enter*6><Esc>");
+  smallEvent(escaped.t());
+  pairRound(escaped.t(), {{1, 2}, {3, 4}});
+  exchange::exportMenu(escaped.s());
+  EXPECT_EQ(escaped.s().messageLine, "Export cancelled.");
+  EXPECT_FALSE(std::filesystem::exists("open.trf"));
+}
+
+// A report read in and not saved yet: its details are what the dialog
+// proposes, and what the director types then is what the save will keep.
+TEST(ReportFileDialog, ProposesTheDetailsOfAReportReadIn) {
+  InFreshDirectory dir("export-trf-read-in");
+  std::ofstream("SPRING.trd") << "city = Elsewhere\n";
+  TestSession ts("T<Enter><Enter*3><BS*10>2026/01/11<Enter><Enter*2><Enter>");
+  smallEvent(ts.t());
+  files::ReportDetails imported;
+  imported.city = "Bergen";
+  imported.endDate = "2026/01/10";
+  imported.roundsPlanned = 9;
+  ts.s().reportDetailsToKeep = files::encodeReportDetails(imported);
+  exchange::exportMenu(ts.s());
+  EXPECT_EQ(ts.s().messageLine, "Report file written.");
+  const std::string report = readWholeFile("SPRING.trf");
+  EXPECT_NE(report.find("\r\n022 Bergen\r\n"), std::string::npos) << report;
+  EXPECT_NE(report.find("\r\n052 2026/01/11\r\n"), std::string::npos) << report;
+  EXPECT_NE(report.find("\r\nXXR 9\r\n"), std::string::npos) << report;
+  EXPECT_EQ(files::decodeReportDetails(ts.s().reportDetailsToKeep).endDate, "2026/01/11");
   EXPECT_EQ(ts.keysLeft(), 0u);
 }
 
@@ -132,7 +183,7 @@ void lateEntrant(Tournament& t, const char* name, int rating) {
 
 // Full-point, half-point and zero-point byes, forfeits both ways, a
 // withdrawal after round 1, a late entrant for round 3, round 4 paired only.
-std::unique_ptr<Tournament> eventRunHere() {
+std::unique_ptr<Tournament> eventRunHere(bool lastRoundPlayed = false) {
   auto t = emptyTournament();
   for (int i = 1; i <= 9; ++i) addPlayer(*t, "Player " + std::to_string(i), 2100 - 100 * i);
   playRound(*t, {{1, 5, 'W'}, {6, 2, 'L'}, {3, 7, 'X'}, {8, 4, 'D'}}, {9}, 2);
@@ -140,7 +191,8 @@ std::unique_ptr<Tournament> eventRunHere() {
   playRound(*t, {{2, 1, 'D'}, {9, 3, 'L'}, {4, 8, 'F'}, {5, 6, 'W'}});
   lateEntrant(*t, "Late, Comer", 1700);
   playRound(*t, {{1, 2, 'W'}, {3, 4, 'D'}, {10, 5, 'W'}, {6, 8, 'L'}}, {9}, 1);
-  pairRound(*t, {{2, 3}, {4, 10}, {5, 1}, {8, 9}}, {6}, 0);
+  if (lastRoundPlayed) playRound(*t, {{2, 3, 'D'}, {4, 10, 'W'}, {5, 1, 'L'}, {8, 9, 'X'}}, {6}, 0);
+  else pairRound(*t, {{2, 3}, {4, 10}, {5, 1}, {8, 9}}, {6}, 0);
   return t;
 }
 
@@ -153,8 +205,10 @@ TEST(ReportFileRoundTrip, AnEventRunHereComesBackTheSame) {
   ScratchDirectory dir("trf-round-trip");
   auto original = eventRunHere();
   { std::ofstream(dir.file("EVENT.reg"), std::ios::binary) << files::encodeTournament(*original); }
-  exchange::CommandOutcome out =
-      exchange::exportTrfCommand(dir.file("EVENT.reg"), dir.file("EVENT.trf"), TieBreakMethod::Solkoff);
+  std::ofstream(dir.file("EVENT.trd")) << "city = Bergen\nchief arbiter = Berg, Ase\nrounds planned = 9\n"
+                                          "deputy arbiter = Dahl, Bo\nround 1 date = 26/01/10\n";
+  exchange::CommandOutcome out = exchange::exportTrfCommand(dir.file("EVENT.reg"), dir.file("EVENT.trf"),
+                                                            TieBreakMethod::Solkoff, files::OpenRound::Written);
   ASSERT_EQ(out.exitCode, 0) << out.message;
   exchange::CommandOutcome in = exchange::importTrfCommand(dir.file("EVENT.trf"), dir.file("BACK.reg"));
   ASSERT_EQ(in.exitCode, 0) << in.message;
@@ -189,12 +243,66 @@ TEST(ReportFileRoundTrip, AnEventRunHereComesBackTheSame) {
        {TieBreakMethod::Rating, TieBreakMethod::Harkness, TieBreakMethod::Solkoff, TieBreakMethod::Cumulative,
         TieBreakMethod::AverageOpposition, TieBreakMethod::PerformanceOpposition, TieBreakMethod::OppositionCumulative})
     EXPECT_EQ(standings(*back, method), standings(*original, method)) << tieBreakLetter(method);
-  // Exported again, the report is the same file.
-  std::ofstream(dir.file("BACK.trd")) << readWholeFile(dir.file("EVENT.trd"));
-  ASSERT_EQ(exchange::exportTrfCommand(dir.file("BACK.reg"), dir.file("BACK.trf"), TieBreakMethod::Solkoff).exitCode,
+  // Exported again, the report is the same file: its header came back
+  // beside the tournament as BACK.trd.
+  const files::ReportDetails kept = files::decodeReportDetails(readWholeFile(dir.file("BACK.trd")));
+  EXPECT_EQ(kept.city, "Bergen");
+  EXPECT_EQ(kept.deputyArbiters, std::vector<std::string>{"Dahl, Bo"});
+  EXPECT_EQ(kept.roundsPlanned, 9);
+  ASSERT_EQ(exchange::exportTrfCommand(dir.file("BACK.reg"), dir.file("BACK.trf"), TieBreakMethod::Solkoff,
+                                       files::OpenRound::Written)
+                .exitCode,
             0);
   std::string again = readWholeFile(dir.file("BACK.trf")), first = readWholeFile(dir.file("EVENT.trf"));
-  EXPECT_EQ(again.substr(again.find("062")), first.substr(first.find("062")));
+  EXPECT_EQ(again, first);
+  EXPECT_NE(first.find("\r\nXXR 9\r\n"), std::string::npos);
+}
+
+// The endorsed pairing engine, where this machine has it beside the project
+// (tests only); "" when it is not there.
+std::string peerEngine() {
+  for (const char* up : {"/../../shared", "/../../../shared"}) {
+    const std::string engine = std::string(VESKAROT_TEST_DATA) + up + "/tools/bbpPairings/bbpPairings.exe";
+    if (::access(engine.c_str(), X_OK) == 0) return engine;
+  }
+  return {};
+}
+
+// The engine's check of every round of a report: its exit status and what it said.
+std::pair<int, std::string> peerCheck(const std::string& engine, const std::string& report) {
+  const std::string said = report + ".check";
+  const std::string cmd = shellQuoted(engine) + " --dutch " + shellQuoted(report) + " -c >" + shellQuoted(said) + " 2>&1";
+  const int status = std::system(cmd.c_str());
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readWholeFile(said)};
+}
+
+// Another program reads the report of a finished event and of one whose
+// round waits for results, with its header and absentees; the open round's
+// pairings, written only when asked, it refuses, as the README says.
+TEST(ReportFileCommands, ThePeerEngineChecksEveryExport) {
+  const std::string engine = peerEngine();
+  if (engine.empty()) GTEST_SKIP() << "the peer pairing engine is not at ../shared/tools/bbpPairings/";
+  ScratchDirectory dir("trf-peer");
+  for (bool finished : {true, false}) {
+    SCOPED_TRACE(finished ? "finished" : "mid-round");
+    auto t = eventRunHere(finished);
+    files::splitFileName(*t, dir.file("EVENT.reg"));
+    { std::ofstream(dir.file("EVENT.reg"), std::ios::binary) << files::encodeTournament(*t); }
+    std::ofstream(dir.file("EVENT.trd")) << "city = Bergen\nstart date = 2026/01/10\nchief arbiter = Berg, Ase\n"
+                                            "rounds planned = 9\ndeputy arbiter = Dahl, Bo\n"
+                                            "round 1 date = 26/01/10\nround 2 date = 26/01/11\n";
+    for (files::OpenRound open : {files::OpenRound::LeftOut, files::OpenRound::Written}) {
+      ASSERT_EQ(exchange::exportTrfCommand(dir.file("EVENT.reg"), dir.file("EVENT.trf"), TieBreakMethod::Rating, open)
+                    .exitCode,
+                0);
+      const auto [status, said] = peerCheck(engine, dir.file("EVENT.trf"));
+      const bool refusable = !finished && open == files::OpenRound::Written;
+      EXPECT_EQ(status != 0, refusable) << said << readWholeFile(dir.file("EVENT.trf"));
+      if (!refusable) {
+        EXPECT_NE(said.find(finished ? "Round #4" : "Round #3"), std::string::npos) << said;
+      }
+    }
+  }
 }
 
 TEST(ReportFileCommands, FailuresSayWhy) {

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "file_dialogs/files_entries.h"
+#include "files/report_details.h"
 #include "files/tournament_file.h"
 #include "files/trf_read_in.h"
 #include "testkit/file_fixtures.h"
@@ -33,6 +34,26 @@ TEST(RetrieveReportFile, ReadsASampleAfterTheCaution) {
   EXPECT_EQ(ts.t().at(1).name, "Test0001 Player0001");
   EXPECT_EQ(ts.t().tournamentName, "event");
   EXPECT_FALSE(ts.t().dataSaved);
+  EXPECT_EQ(ts.keysLeft(), 0u);
+}
+
+// The report's header waits with the tournament and goes beside the
+// tournament file when it is saved, under the name it is saved as; reading
+// writes nothing.
+TEST(RetrieveReportFile, KeepsTheHeaderBesideTheTournamentSaved) {
+  InFreshDirectory dir("retrieve-trf-header");
+  writeFile("event.trf", "022 Bergen\r\n112 Dahl, Bo\r\nXXR 9\r\n" + sample("gen24.trf"));
+  TestSession ts("event.trf<Enter>club.7C<Enter>");
+  file_dialogs::retrieveTournament(ts.s());
+  EXPECT_EQ(ts.s().messageLine, "24 players through 7 round(s) read in.");
+  EXPECT_FALSE(std::ifstream("event.trd").good()) << "nothing written on reading";
+  file_dialogs::saveTournament(ts.s());
+  EXPECT_EQ(ts.s().messageLine, "club.7C saved to disk.");
+  const files::ReportDetails kept = files::decodeReportDetails(readWholeFile("club.trd"));
+  EXPECT_EQ(kept.city, "Bergen");
+  EXPECT_EQ(kept.deputyArbiters, std::vector<std::string>{"Dahl, Bo"});
+  EXPECT_EQ(kept.roundsPlanned, 9);
+  EXPECT_TRUE(ts.s().reportDetailsToKeep.empty()) << "from now on the file beside the tournament holds them";
   EXPECT_EQ(ts.keysLeft(), 0u);
 }
 

@@ -99,7 +99,7 @@ ReportDetails springDetails() {
 
 TEST(TrfExport, HandCheckedTournamentColumnByColumn) {
   auto t = springOpen();
-  std::optional<std::string> out = encodeTrf(*t, springDetails(), TieBreakMethod::Rating);
+  std::optional<std::string> out = encodeTrf(*t, springDetails(), TieBreakMethod::Rating, OpenRound::Written);
   ASSERT_TRUE(out);
   // Places by score after round 2, then twice the rating: 3 and 4 are equal
   // in both and share the fourth place.
@@ -170,6 +170,36 @@ TEST(TrfExport, HandCheckedTournamentColumnByColumn) {
   testing::keepAsFuzzSeed("trf", "spring-open", *out);
 }
 
+// Round 3 waits for results: by default the report holds rounds 1 and 2,
+// with the points of those rounds, even once one game of round 3 is in.
+TEST(TrfExport, LeavesTheOpenRoundOutUnlessAsked) {
+  auto t = springOpen();
+  game(*t, 3, 1, 5, 'W', 'L');
+  addUpScores(*t);
+  const std::string out = *encodeTrf(*t, {}, TieBreakMethod::Rating);
+  const std::string withPairings = *encodeTrf(*t, {}, TieBreakMethod::Rating, OpenRound::Written);
+  const std::string first = out.substr(out.find("001    1"));
+  EXPECT_EQ(first.substr(0, first.find("\r\n")),
+            at({{1, "001"},
+                {5, "   1"},
+                {15, "Alder, Ann"},
+                {49, "2100"},
+                {58, "   12345678"},
+                {81, " 1.5"},
+                {86, "   1"},
+                {92, "   3 w 1"},
+                {102, "   2 b ="}}));
+  EXPECT_NE(withPairings.find(" 2.5    1     3 w 1     2 b =     5 w 1\r\n"), std::string::npos) << withPairings;
+  EXPECT_NE(withPairings.find("   3 b D     1 b 0\r\n"), std::string::npos) << "the game entered goes out";
+  EXPECT_NE(withPairings.find("   1 w =     3 b\r\n"), std::string::npos) << "the open game without a result";
+  EXPECT_NE(out.find("XXR 3\r\n"), std::string::npos) << "the rounds paired, though one is not written";
+
+  game(*t, 3, 3, 2, 'D', 'D');
+  addUpScores(*t);
+  EXPECT_EQ(*encodeTrf(*t, {}, TieBreakMethod::Rating), *encodeTrf(*t, {}, TieBreakMethod::Rating, OpenRound::Written))
+      << "a round with every result in is played";
+}
+
 TEST(TrfExport, PlacesFollowTheTieBreakAsked) {
   auto t = springOpen();
   // Cumulative scores: 1 has 2 + 3 = 5, 2 has 2 + 3 = 5 less the forfeit
@@ -201,7 +231,7 @@ TEST(TrfExport, RefusesDoubleBlitzAndNamesTheTournamentWithoutTitle) {
 
 TEST(TrfImport, ReadsBackTheExportAsPairedHere) {
   auto original = springOpen();
-  std::string bytes = *encodeTrf(*original, springDetails(), TieBreakMethod::Rating);
+  std::string bytes = *encodeTrf(*original, springDetails(), TieBreakMethod::Rating, OpenRound::Written);
   auto t = emptyTournament();
   TrfImport read = decodeTrf(bytes, *t);
   ASSERT_TRUE(read.ok) << read.error;
@@ -501,6 +531,33 @@ TEST(TrfReadIn, ReadsUpToTheLimitAndRefusesBeyond) {
   EXPECT_EQ(kReportBytesToRead, kLongestTrf + 1) << "the reading sees a file too long";
 }
 
+// W D L are games played but not to be rated; the tournament holds them
+// as rated ones, so each game is counted once, whichever side says so.
+TEST(TrfReadIn, CountsTheGamesNotToBeRated) {
+  const std::string base1 = kGoodLines[1].substr(0, 91), base2 = kGoodLines[2].substr(0, 91),
+                    base3 = kGoodLines[3].substr(0, 91);
+  const struct {
+    std::string one, two, three;
+    int unrated;
+  } cases[] = {
+      {kGoodLines[1], kGoodLines[2], kGoodLines[3], 0},
+      {base1 + "   2 w W     3 b D", base2 + "   1 b L  0000 - Z", base3 + "0000 - F     1 w D", 2},
+      {base1 + "   2 w w     3 b =", base2 + "   1 b 0  0000 - Z", kGoodLines[3], 1},
+      {base1 + "   2 w 1     3 b =", base2 + "   1 b 0  0000 - Z", base3 + "0000 - F     1 w d", 1},
+  };
+  for (const auto& c : cases) {
+    auto t = emptyTournament();
+    TrfReadIn read = readInReportFile("012 Club Night\r" + c.one + "\r" + c.two + "\r" + c.three + "\r", *t);
+    SCOPED_TRACE(c.one);
+    ASSERT_EQ(read.status, ReadInStatus::Ok) << read.error;
+    EXPECT_EQ(read.changes.unratedGames, c.unrated);
+  }
+  auto t = emptyTournament();
+  addPlayer(*t, "Ann", 1500);
+  EXPECT_EQ(readInMessage(*t, {0, 0, 0, 2}),
+            "1 players through 0 round(s) read in. 2 game(s) not to be rated read in as rated.");
+}
+
 TEST(TrfReadIn, TheClosingMessageCountsWhatChanged) {
   auto t = emptyTournament();
   addPlayer(*t, "Ann", 1500);
@@ -514,6 +571,35 @@ TEST(TrfReadIn, TheClosingMessageCountsWhatChanged) {
   ASSERT_EQ(in.status, ReadInStatus::Ok) << in.error;
   EXPECT_EQ(readInMessage(*read, in.changes),
             "3 players through 2 round(s) read in. 1 absent in round 2: F10 withdraws who left.");
+}
+
+// The tournament lines the tournament file does not hold come in as the
+// details kept beside it, and go out again as they came.
+TEST(TrfReadIn, KeepsTheHeaderAndWritesItBack) {
+  const std::string header =
+      "012 Club Night\r\n022 Bergen\r\n032 NOR\r\n042 2026/01/10\r\n052 2026/01/11\r\n"
+      "102 Berg, Ase\r\n112 Dahl, Bo\r\n112 Lie, Cy\r\n122 G/90+30\r\n" +
+      at({{1, "132"}, {92, "26/01/10"}, {112, "26/01/11"}}) + "\r\nXXR 9\r\n";
+  auto t = emptyTournament();
+  TrfReadIn read = readInReportFile(header + kGoodLines[1] + "\r\n" + kGoodLines[2] + "\r\n" + kGoodLines[3], *t);
+  ASSERT_EQ(read.status, ReadInStatus::Ok) << read.error;
+  const ReportDetails& d = read.details;
+  EXPECT_EQ(d.city, "Bergen");
+  EXPECT_EQ(d.federation, "NOR");
+  EXPECT_EQ(d.startDate, "2026/01/10");
+  EXPECT_EQ(d.endDate, "2026/01/11");
+  EXPECT_EQ(d.chiefArbiter, "Berg, Ase");
+  EXPECT_EQ(d.deputyArbiters, (std::vector<std::string>{"Dahl, Bo", "Lie, Cy"}));
+  EXPECT_EQ(d.roundDates, (std::vector<std::string>{"26/01/10", "", "26/01/11"}));
+  EXPECT_EQ(d.roundsPlanned, 9);
+
+  const ReportDetails kept = decodeReportDetails(encodeReportDetails(d));
+  const std::string out = *encodeTrf(*t, kept, TieBreakMethod::Rating);
+  EXPECT_EQ(out.substr(0, out.find("062")), header.substr(0, header.find("102")));
+  const std::string after = out.substr(out.find("\r\n102"));
+  EXPECT_EQ(after.substr(0, after.find("001")),
+            "\r\n102 Berg, Ase\r\n112 Dahl, Bo\r\n112 Lie, Cy\r\n122 G/90+30\r\n" +
+                at({{1, "132"}, {92, "26/01/10"}, {112, "26/01/11"}}) + "\r\nXXR 9\r\nXXC white1\r\n");
 }
 
 TEST(ReportDetailsFile, RoundTripAndTolerance) {
@@ -547,6 +633,30 @@ TEST(ReportDetailsFile, RoundTripAndTolerance) {
     EXPECT_EQ(read.city, c.city ? std::string(c.city) : std::string(39, 'x'));
     EXPECT_EQ(decodeReportDetails(encodeReportDetails(read)).city, read.city);
   }
+  // Deputies and dates are lines of their own, none when there are none.
+  EXPECT_EQ(bytes.find("deputy"), std::string::npos);
+  d.deputyArbiters = {"Dahl, Bo", "Lie, Cy"};
+  d.roundDates = {"24/04/01", "", "24/04/02"};
+  bytes = encodeReportDetails(d);
+  EXPECT_NE(bytes.find("\ndeputy arbiter = Dahl, Bo\ndeputy arbiter = Lie, Cy\nround 1 date = 24/04/01\n"
+                       "round 3 date = 24/04/02\n"),
+            std::string::npos)
+      << bytes;
+  testing::keepAsFuzzSeed("report_details", "deputies-and-dates", bytes);
+  back = decodeReportDetails(bytes);
+  EXPECT_EQ(back.deputyArbiters, d.deputyArbiters);
+  EXPECT_EQ(back.roundDates, d.roundDates);
+  const ReportDetails listed = decodeReportDetails(
+      "deputy arbiter =\nround 0 date = x\nround 15 date = x\nround 2 date = 2024/04/01 and more\n"
+      "round 02 date = y\nround x date = z\nround 3 date = \r\r\r\r\r\r\r\r\r\r\r=x\n" + std::string(12, '\0') +
+      [] {
+        std::string many;
+        for (int i = 0; i < 12; ++i) many += "deputy arbiter = D" + std::to_string(i) + "\n";
+        return many;
+      }());
+  EXPECT_EQ(listed.roundDates, (std::vector<std::string>{"", "2024/04/01"}));
+  EXPECT_EQ(listed.deputyArbiters.size(), kMaxDeputyArbiters);
+  EXPECT_EQ(listed.deputyArbiters.front(), "D0");
   EXPECT_EQ(reportDetailsFileName("SPRING"), "SPRING.trd");
   EXPECT_EQ(reportDetailsFileName(""), "");
 }

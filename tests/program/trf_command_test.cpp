@@ -145,6 +145,55 @@ TEST(TrfCommands, AnImportReplacesAnExistingTournamentOnlyWithForce) {
   EXPECT_EQ(readWholeFile(dir.file("OPEN.reg")), importedTournament(dir, "fresh.reg"));
 }
 
+// An event imported after 7 of its 9 rounds goes out again as 9 rounds,
+// with the header it came with: the details are kept beside OUT.reg.
+TEST(TrfCommands, TheHeaderComesBackFromBesideTheTournament) {
+  ScratchDirectory dir("trf-cli-header");
+  const std::string header = "022 Bergen\r\n032 NOR\r\n042 2026/01/10\r\n052 2026/01/12\r\n092 Individual: Swiss-System\r\n"
+                             "102 Berg, Ase\r\n112 Dahl, Bo\r\n";
+  const std::string dates = "132" + std::string(88, ' ') + "26/01/10  26/01/10  26/01/11\r\n";
+  std::string sample = readWholeFile(gen24());
+  const std::size_t firstPlayer = sample.find("\r001");
+  std::ofstream(dir.file("in.trf"), std::ios::binary)
+      << sample.substr(0, firstPlayer + 1) << header << dates << "XXR 9\r\n" << sample.substr(firstPlayer + 1);
+  ASSERT_EQ(run(dir, "--import-trf in.trf OPEN.reg").exitCode, 0);
+  EXPECT_NE(readWholeFile(dir.file("OPEN.trd")).find("deputy arbiter = Dahl, Bo\n"), std::string::npos);
+  CommandRun out = run(dir, "--export-trf OPEN.reg OPEN.trf");
+  ASSERT_EQ(out.exitCode, 0) << out.err;
+  const std::string report = readWholeFile(dir.file("OPEN.trf"));
+  EXPECT_NE(report.find("\r\n" + header.substr(0, header.find("092"))), std::string::npos) << report;
+  EXPECT_NE(report.find("\r\n102 Berg, Ase\r\n112 Dahl, Bo\r\n"), std::string::npos) << report;
+  EXPECT_NE(report.find("\r\n" + dates + "XXR 9\r\n"), std::string::npos) << report;
+
+  std::filesystem::create_directory(dir.file("HELD.trd"));
+  CommandRun held = run(dir, "--import-trf in.trf HELD.reg");
+  EXPECT_EQ(held.exitCode, 1);
+  EXPECT_EQ(held.err, "veskarot: HELD.reg saved, but its report details not: cannot create HELD.trd.\n");
+  EXPECT_TRUE(std::filesystem::is_regular_file(dir.file("HELD.reg")));
+}
+
+// Round 2 is paired and waits for its results: the report holds round 1
+// unless the open round is asked for; the option goes with --export-trf only.
+TEST(TrfCommands, TheOpenRoundGoesOutOnlyWithPairingsAsked) {
+  ScratchDirectory dir("trf-cli-open-round");
+  std::ofstream(dir.file("in.trf"), std::ios::binary)
+      << "012 Open\r\n"
+         "001    1      One, Ann                          2000                             1.0    1     2 w 1     3 b\r\n"
+         "001    2      Two, Bo                           1900                             0.0    2     1 b 0     4 w\r\n"
+         "001    3      Three, Cy                         1800                             1.0    1     4 w 1     1 w\r\n"
+         "001    4      Four, Di                          1700                             0.0    2     3 b 0     2 b\r\n";
+  ASSERT_EQ(run(dir, "--import-trf in.trf OPEN.reg").exitCode, 0);
+  ASSERT_EQ(run(dir, "--export-trf OPEN.reg played.trf").exitCode, 0);
+  ASSERT_EQ(run(dir, "--export-trf OPEN.reg paired.trf --with-pairings").exitCode, 0);
+  const std::string played = readWholeFile(dir.file("played.trf")), paired = readWholeFile(dir.file("paired.trf"));
+  EXPECT_NE(played.find(" 1.0    1     2 w 1\r\n"), std::string::npos) << played;
+  EXPECT_EQ(played.find("3 b\r\n"), std::string::npos) << played;
+  EXPECT_NE(paired.find(" 1.0    1     2 w 1     3 b\r\n"), std::string::npos) << paired;
+  CommandRun misplaced = run(dir, "--import-trf in.trf other.reg --with-pairings");
+  EXPECT_EQ(misplaced.exitCode, 2);
+  EXPECT_EQ(misplaced.err, "veskarot: --with-pairings needs --export-trf\n");
+}
+
 // `| head` or `| true`: the reader leaves before the report is written.
 TEST(TrfCommands, AReaderThatLeftIsAFailedWriteNotADeath) {
   ScratchDirectory dir("trf-cli-pipe");
