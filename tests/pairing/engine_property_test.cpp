@@ -28,6 +28,7 @@ using pairing::FieldShape;
 using pairing::makeField;
 using pairing::mostlySharedField;
 using pairing::nearBlockedField;
+using pairing::unmeetableTopField;
 using pairing::SharedBy;
 
 FieldShape shapeFor(std::uint32_t seed, std::mt19937& rng) {
@@ -226,7 +227,8 @@ TEST(EngineProperty, RememberedGroupFactsPairAsTheDirectPredicatesInCrowdedField
 
 // The fields that cost the search most, at 100 to 300 players: near-blocked
 // receiving groups, every group blocked, one team, family name or club for
-// nearly everybody; paired on for a few rounds from there.
+// nearly everybody, a group topped by computers nobody may meet; paired on
+// for a few rounds from there.
 TEST(EngineProperty, RememberedGroupFactsPairAsTheDirectPredicatesInTheWorstFields) {
   for (std::uint32_t seed = 1; seed <= 6; ++seed) {
     int players = 100 + int(seed) * 33;
@@ -237,6 +239,11 @@ TEST(EngineProperty, RememberedGroupFactsPairAsTheDirectPredicatesInTheWorstFiel
     clubs.clubSensitive = true;
     int upper = seed % 2 ? players / 3 : players / 2;
     int outOf = seed % 3 == 0 ? 10 : 100;
+    pairing::UnmeetableTop computersOnTop{players, seed % 3 == 0 ? 5 : seed % 3 == 1 ? 8 : 20,
+                                          seed <= 2 ? 50 : seed <= 4 ? 75 : 90, true};
+    pairing::UnmeetableTop computersMetOnTop = computersOnTop;
+    computersMetOnTop.computers = 6;
+    computersMetOnTop.teamPairings = false;
     struct Case {
       const char* name;
       FieldMaker make;
@@ -248,6 +255,10 @@ TEST(EngineProperty, RememberedGroupFactsPairAsTheDirectPredicatesInTheWorstFiel
         {"one family name",
          [&](std::mt19937& rng) { return mostlySharedField(players, SharedBy::FamilyName, outOf, rng); }, plain},
         {"one club", [&](std::mt19937& rng) { return mostlySharedField(players, SharedBy::Club, outOf, rng); }, clubs},
+        {"computers on top, one team", [&](std::mt19937& rng) { return unmeetableTopField(computersOnTop, rng); },
+         teams},
+        {"computers on top, met each other",
+         [&](std::mt19937& rng) { return unmeetableTopField(computersMetOnTop, rng); }, plain},
     };
     for (const Case& c : cases) {
       SCOPED_TRACE(c.name);
