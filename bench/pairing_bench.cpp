@@ -125,7 +125,8 @@ BENCHMARK(BM_MostlyOneFamilyName)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MostlyOneClub)->Arg(100)->Unit(benchmark::kMillisecond);
 
 // Round 14, one group topped by computers nobody may meet; the arguments:
-// how many, and the share of the others due white.
+// how many, and the share of the others due white. 800 is the slowest
+// shape found at 1000 players: most of the field one team of computers.
 void BM_UnmeetableTop(benchmark::State& state) {
   std::mt19937 rng(23);
   vk::pairing::UnmeetableTop shape;
@@ -139,6 +140,7 @@ BENCHMARK(BM_UnmeetableTop)
     ->Args({20, 75})
     ->Args({5, 50})
     ->Args({5, 90})
+    ->Args({800, 75})
     ->Unit(benchmark::kMillisecond);
 
 // The same without team pairings: six computers met each other in rounds 1-5.
