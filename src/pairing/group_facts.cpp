@@ -22,11 +22,12 @@ bool allowedWith(const PairingEngine& e, int g, int k, int q) {
 
 // Member i of group g, whose pairs with the members after him (but `skip`)
 // are all forbidden, as are those with the members before him: isolated
-// unless he may meet the member at `skip`.
-void noteIsolated(PairingEngine& e, int g, int i, int skip) {
-  if (skip != 0 && allowedWith(e, g, i, skip)) return;
+// unless he may meet the member at `skip`. True when he is.
+bool noteIsolated(PairingEngine& e, int g, int i, int skip) {
+  if (skip != 0 && allowedWith(e, g, i, skip)) return false;
   e.isolated[std::size_t(e.memberAt(g, i))] = true;
   ++e.isolatedIn[std::size_t(g)];
+  return true;
 }
 
 // An allowed pair of group g with neither member at position `skip` (0:
@@ -36,13 +37,15 @@ void noteIsolated(PairingEngine& e, int g, int i, int skip) {
 Search findPair(PairingEngine& e, int g, int skip, Pair& found) {
   int n = e.size(g);
   long budget = 4L * n + 32;
+  // Those found isolated here are rows behind: only those known before are passed by.
+  bool passBy = e.isolatedIn[std::size_t(g)] > 0;
   for (int i = 1; i <= n; ++i) {
     int a = e.memberAt(g, i);
-    if (i == skip || e.isolated[std::size_t(a)]) continue;
+    if (i == skip || (passBy && e.isolated[std::size_t(a)])) continue;
     long rowCost = 0;
     for (int j = i + 1; j <= n; ++j) {
       int b = e.memberAt(g, j);
-      if (j == skip || e.isolated[std::size_t(b)]) continue;
+      if (j == skip || (passBy && e.isolated[std::size_t(b)])) continue;
       if (--budget < 0) return Search::TooLong;
       ++rowCost;
       if (!e.mayNotPair(a, b)) {
@@ -50,8 +53,7 @@ Search findPair(PairingEngine& e, int g, int skip, Pair& found) {
         return Search::Found;
       }
     }
-    noteIsolated(e, g, i, skip);
-    budget += rowCost;
+    if (noteIsolated(e, g, i, skip)) budget += rowCost;
   }
   return Search::None;
 }
