@@ -124,6 +124,36 @@ BENCHMARK(BM_MostlyOneTeam)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MostlyOneFamilyName)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MostlyOneClub)->Arg(100)->Unit(benchmark::kMillisecond);
 
+// Round 14, one group topped by computers nobody may meet; the arguments:
+// how many, and the share of the others due white. 800 is the slowest
+// shape found at 1000 players: most of the field one team of computers.
+void BM_UnmeetableTop(benchmark::State& state) {
+  std::mt19937 rng(23);
+  vk::pairing::UnmeetableTop shape;
+  shape.computers = int(state.range(0));
+  shape.dueWhitePercent = int(state.range(1));
+  timeOneRun(state, *vk::pairing::unmeetableTopField(shape, rng));
+}
+BENCHMARK(BM_UnmeetableTop)
+    ->Args({5, 75})
+    ->Args({8, 75})
+    ->Args({20, 75})
+    ->Args({5, 50})
+    ->Args({5, 90})
+    ->Args({800, 75})
+    ->Unit(benchmark::kMillisecond);
+
+// The same without team pairings: six computers met each other in rounds 1-5.
+void BM_UnmeetableTopMetEachOther(benchmark::State& state) {
+  std::mt19937 rng(29);
+  vk::pairing::UnmeetableTop shape;
+  shape.computers = 6;
+  shape.dueWhitePercent = int(state.range(0));
+  shape.teamPairings = false;
+  timeOneRun(state, *vk::pairing::unmeetableTopField(shape, rng));
+}
+BENCHMARK(BM_UnmeetableTopMetEachOther)->Arg(50)->Arg(75)->Arg(90)->Unit(benchmark::kMillisecond);
+
 // After the usual table, each run's time per round against the realistic
 // round (1000 players, round 5) and the targets: every field under 10 ms,
 // a realistic round under 0.2 ms.

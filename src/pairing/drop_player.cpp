@@ -167,10 +167,9 @@ void SwissSearch::transposeInto(int target, int source, int offset) {
     memberJoined(e, g, target);
     memberJoined(e, lower, 1);
   } else {
-    memberLeaving(e, g, source);
+    // The same members in another order: the facts, held by rank, hold on.
     for (int k = source; k > target; --k) e.member(g, k) = e.member(g, k - 1);
     e.member(g, target) = std::int16_t(moved);
-    memberJoined(e, g, target);
   }
   notePartnerOfP(moved);
 }
@@ -184,12 +183,13 @@ void SwissSearch::swapPositions(int target, int source, int offset) {
   if (offset > 0) {
     removeFromGroup(e, lower, source);
     removeFromGroup(e, g, target);
+    insertIntoGroup(e, lower, source, displaced);
+    insertIntoGroup(e, g, target, moved);
   } else {
-    removeFromGroup(e, g, target);
-    removeFromGroup(e, g, source);
+    // Within the group the facts, held by rank, hold on.
+    e.member(g, source) = std::int16_t(displaced);
+    e.member(g, target) = std::int16_t(moved);
   }
-  insertIntoGroup(e, lower, source, displaced);
-  insertIntoGroup(e, g, target, moved);
   notePartnerOfP(moved);
 }
 

@@ -14,23 +14,46 @@ bool allowedAt(const PairingEngine& e, int g, int i, int j) {
   return !e.mayNotPair(e.memberAt(g, i), e.memberAt(g, j));
 }
 
+// Whether the members at positions k and q (q != k) of group g may meet, the
+// one placed first asked first.
+bool allowedWith(const PairingEngine& e, int g, int k, int q) {
+  return q < k ? allowedAt(e, g, q, k) : allowedAt(e, g, k, q);
+}
+
+// Member i of group g, whose pairs with the members after him (but `skip`)
+// are all forbidden, as are those with the members before him: isolated
+// unless he may meet the member at `skip`. True when he is.
+bool noteIsolated(PairingEngine& e, int g, int i, int skip) {
+  if (skip != 0 && allowedWith(e, g, i, skip)) return false;
+  e.isolated[std::size_t(e.memberAt(g, i))] = true;
+  ++e.isolatedIn[std::size_t(g)];
+  return true;
+}
+
 // An allowed pair of group g with neither member at position `skip` (0:
 // any pair), looked for at no more than a few passes over the group's cost.
-Search findPair(const PairingEngine& e, int g, int skip, Pair& found) {
+// A row that proves its member isolated is not charged: that is learned
+// once, and the search passes him by from then on.
+Search findPair(PairingEngine& e, int g, int skip, Pair& found) {
   int n = e.size(g);
   long budget = 4L * n + 32;
+  // Those found isolated here are rows behind: only those known before are passed by.
+  bool passBy = e.isolatedIn[std::size_t(g)] > 0;
   for (int i = 1; i <= n; ++i) {
-    if (i == skip) continue;
     int a = e.memberAt(g, i);
+    if (i == skip || (passBy && e.isolated[std::size_t(a)])) continue;
+    long rowCost = 0;
     for (int j = i + 1; j <= n; ++j) {
-      if (j == skip) continue;
-      if (--budget < 0) return Search::TooLong;
       int b = e.memberAt(g, j);
+      if (j == skip || (passBy && e.isolated[std::size_t(b)])) continue;
+      if (--budget < 0) return Search::TooLong;
+      ++rowCost;
       if (!e.mayNotPair(a, b)) {
         found = {std::int16_t(a), std::int16_t(b)};
         return Search::Found;
       }
     }
+    if (noteIsolated(e, g, i, skip)) budget += rowCost;
   }
   return Search::None;
 }
@@ -67,6 +90,14 @@ bool witnessAvoids(const GroupFacts& f, int rank) {
   return false;
 }
 
+void forgetIsolated(PairingEngine& e, int g) {
+  for (int k = 1; k <= e.size(g) && e.isolatedIn[std::size_t(g)] > 0; ++k) {
+    bool& flag = e.isolated[std::size_t(e.memberAt(g, k))];
+    if (flag) --e.isolatedIn[std::size_t(g)];
+    flag = false;
+  }
+}
+
 // Looks for an allowed pair without the member at `skip` (0: any pair) and
 // records what the search proved; counts the group when it took too long.
 Search learn(PairingEngine& e, int g, int skip) {
@@ -83,16 +114,11 @@ Search learn(PairingEngine& e, int g, int skip) {
   } else if (skip == 0) {
     f = GroupFacts{Kind::Witnessed};
     f.blocked = true;
+    forgetIsolated(e, g);  // all are: the facts say so, and newcomers need not ask each
   } else {
     f.inEveryPair = std::int16_t(e.memberAt(g, skip));
   }
   return s;
-}
-
-// Whether the members at positions k and q (q != k) of group g may meet, the
-// one placed first asked first.
-bool allowedWith(const PairingEngine& e, int g, int k, int q) {
-  return q < k ? allowedAt(e, g, q, k) : allowedAt(e, g, k, q);
 }
 
 Pair ordered(const PairingEngine& e, int g, int k, int q) {
@@ -126,8 +152,13 @@ bool rememberedRemovalBlocksGroup(PairingEngine& e, int g, int k) {
 
 void memberLeaving(PairingEngine& e, int g, int k) {
   GroupFacts& f = e.facts[std::size_t(g)];
-  if (e.directPredicates || f.kind == Kind::Unknown) return;
+  if (e.directPredicates) return;
   int x = e.memberAt(g, k);
+  if (e.isolated[std::size_t(x)]) {
+    e.isolated[std::size_t(x)] = false;
+    --e.isolatedIn[std::size_t(g)];
+  }
+  if (f.kind == Kind::Unknown) return;
   if (f.kind == Kind::Counted) {
     if (e.mates[std::size_t(x)] == 0) return;
     for (int q = 1; q <= e.size(g); ++q)
@@ -151,9 +182,26 @@ void memberLeaving(PairingEngine& e, int g, int k) {
   f.witnesses = kept;
 }
 
+namespace {
+
+// The newcomer at position k ends the isolation of those he may meet.
+void joinIsolated(PairingEngine& e, int g, int k) {
+  for (int q = 1; q <= e.size(g) && e.isolatedIn[std::size_t(g)] > 0; ++q) {
+    int y = e.memberAt(g, q);
+    if (q != k && e.isolated[std::size_t(y)] && allowedWith(e, g, k, q)) {
+      e.isolated[std::size_t(y)] = false;
+      --e.isolatedIn[std::size_t(g)];
+    }
+  }
+}
+
+}  // namespace
+
 void memberJoined(PairingEngine& e, int g, int k) {
   GroupFacts& f = e.facts[std::size_t(g)];
-  if (e.directPredicates || f.kind == Kind::Unknown) return;
+  if (e.directPredicates) return;
+  joinIsolated(e, g, k);
+  if (f.kind == Kind::Unknown) return;
   int x = e.memberAt(g, k), n = e.size(g);
   if (f.kind == Kind::Counted) {
     e.mates[std::size_t(x)] = 0;

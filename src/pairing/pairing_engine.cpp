@@ -18,6 +18,8 @@ PairingEngine::PairingEngine(Tournament& tournament, const Options& options)
 
 void PairingEngine::allFactsStale() {
   for (GroupFacts& f : facts) f.kind = GroupFacts::Kind::Unknown;
+  isolated.fill(false);
+  isolatedIn.fill(0);
 }
 
 void prepareNextRound(Tournament& t) {

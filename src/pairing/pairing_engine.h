@@ -57,6 +57,11 @@ struct PairingEngine {
   ScoreGroups groups;
   std::array<GroupFacts, kScoreGroups + 1> facts{};
   std::array<std::int16_t, kMaxPlayers + 1> mates{};  // [rank]: of a Counted group; a rank sits in one group
+  // [rank]: proven to meet nobody in his group, whatever its facts: the
+  // pair search passes him by. Cleared when he leaves; a newcomer clears
+  // it for those he may meet. isolatedIn[g]: how many such members.
+  std::array<bool, kMaxPlayers + 1> isolated{};
+  std::array<std::int16_t, kScoreGroups + 1> isolatedIn{};
   std::array<bool, kMaxPlayers + 1> hasBye{};         // mirrors the ByeList
   // Taken when the engine is made: names, clubs, teams, statuses and the
   // histories stay as they are for its life; colour preferences are taken

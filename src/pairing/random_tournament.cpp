@@ -139,4 +139,44 @@ std::unique_ptr<Tournament> mostlySharedField(int players, SharedBy by, int outO
   return t;
 }
 
+namespace {
+
+// Seat s's opponent (seats 0..n-1, n even) in round q of a round robin:
+// s and o meet where s + o is q modulo n - 1, the last seat taking whoever
+// would meet himself.
+int roundRobinOpponent(int seat, int q, int n) {
+  int m = n - 1;
+  if (seat == m) {
+    for (int s = 0; s < m; ++s)
+      if ((2 * s) % m == q % m) return s;
+  }
+  int other = ((q - seat) % m + m) % m;
+  return other == seat ? m : other;
+}
+
+}  // namespace
+
+std::unique_ptr<Tournament> unmeetableTopField(const UnmeetableTop& shape, std::mt19937& rng) {
+  FieldShape field;
+  field.players = shape.players;
+  field.teamPairings = shape.teamPairings;
+  auto t = makeField(field, rng);
+  const std::string dueWhite = "BWBWBWBWBWBWB", dueBlack = "WBWBWBWBWBWBW";
+  int others = shape.players - shape.computers;
+  for (int p = 1; p <= shape.players; ++p) {
+    PlayerRecord& rec = t->at(p);
+    rec.rating = std::int16_t(2000 - 50 * (p - 1) / shape.players);
+    bool computer = p <= shape.computers;
+    rec.status = std::uint8_t(computer ? kIsComputer : kRefusesComputers);
+    if (shape.teamPairings) rec.teamCode = computer ? "CPU" : "   ";
+    bool white = computer || (p - shape.computers) * 100 <= others * shape.dueWhitePercent;
+    playedAs(*t, p, 13, white ? dueWhite : dueBlack);
+  }
+  if (!shape.teamPairings)
+    for (int q = 1; q < shape.computers; ++q)
+      for (int seat = 0; seat < shape.computers; ++seat)
+        t->at(seat + 1).round(q).opponent = std::int16_t(roundRobinOpponent(seat, q, shape.computers) + 1);
+  return t;
+}
+
 }  // namespace vk::pairing

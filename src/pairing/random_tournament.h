@@ -60,5 +60,18 @@ std::unique_ptr<Tournament> everyGroupBlockedField(int players, std::mt19937& rn
 // family name or (club-sensitive) a club; the others have their own.
 enum class SharedBy { Team, FamilyName, Club };
 std::unique_ptr<Tournament> mostlySharedField(int players, SharedBy by, int outOf, std::mt19937& rng);
+// Round 14, one score group, ratings within 50 points: the `computers`
+// top-rated are computers whom every other player refuses, and who may not
+// meet each other either: on one team (team pairings) or, without team
+// pairings, having met each other in rounds 1 to computers - 1 (an even
+// number, at most 14). Of the others, the top `dueWhitePercent` alternated
+// colours ending with black (mildly due white), the rest the mirror.
+struct UnmeetableTop {
+  int players = 1000;
+  int computers = 5;
+  int dueWhitePercent = 75;
+  bool teamPairings = true;
+};
+std::unique_ptr<Tournament> unmeetableTopField(const UnmeetableTop& shape, std::mt19937& rng);
 
 }  // namespace vk::pairing

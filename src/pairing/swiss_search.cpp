@@ -78,6 +78,7 @@ void SwissSearch::findReplacement() {
 }
 
 bool SwissSearch::transposeFromLowerHalf() {
+  if (pMeetsNobodyHere()) return false;
   for (int k = i + h + 1; k <= e.size(g); ++k) {
     int C = e.memberAt(g, k);
     if (e.mayNotPair(P, C)) continue;
@@ -132,6 +133,7 @@ bool SwissSearch::swapWithTopHalfEnd() {
 }
 
 bool SwissSearch::exchangeWithTopHalf() {
+  if (pMeetsNobodyHere()) return false;
   for (int back = 0; h - i > back; ++back) {
     int C = e.memberAt(g, h - back);
     if (e.mayNotPair(P, C) || t.at(C).pairedThisRound) continue;
@@ -146,6 +148,7 @@ bool SwissSearch::exchangeWithTopHalf() {
 bool SwissSearch::switchWithinGroup() {
   int n = e.size(g);
   O = e.memberAt(g, i + n / 2);
+  if (pMeetsNobodyHere()) return false;
   for (int k = n; k >= 1; --k) {
     int X = e.memberAt(g, k);
     // The tests are pure; the cheapest, which rejects most, goes first.

@@ -59,6 +59,8 @@ class SwissSearch {
   bool isLowestGroup(int offset) const;
   bool groupHasUnpaired(int group) const;
   bool withinRatingLimit(int rank) const;
+  // P is known to meet nobody in his group: the steps within it would fail.
+  bool pMeetsNobodyHere() const { return !e.directPredicates && e.isolated[std::size_t(P)]; }
   // Pair writing.
   void pair(int a, int b);
   void rewriteInto(int slot, int a, int b);

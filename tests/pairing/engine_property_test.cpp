@@ -28,6 +28,7 @@ using pairing::FieldShape;
 using pairing::makeField;
 using pairing::mostlySharedField;
 using pairing::nearBlockedField;
+using pairing::unmeetableTopField;
 using pairing::SharedBy;
 
 FieldShape shapeFor(std::uint32_t seed, std::mt19937& rng) {
@@ -226,7 +227,8 @@ TEST(EngineProperty, RememberedGroupFactsPairAsTheDirectPredicatesInCrowdedField
 
 // The fields that cost the search most, at 100 to 300 players: near-blocked
 // receiving groups, every group blocked, one team, family name or club for
-// nearly everybody; paired on for a few rounds from there.
+// nearly everybody, a group topped by computers nobody may meet; paired on
+// for a few rounds from there.
 TEST(EngineProperty, RememberedGroupFactsPairAsTheDirectPredicatesInTheWorstFields) {
   for (std::uint32_t seed = 1; seed <= 6; ++seed) {
     int players = 100 + int(seed) * 33;
@@ -237,6 +239,13 @@ TEST(EngineProperty, RememberedGroupFactsPairAsTheDirectPredicatesInTheWorstFiel
     clubs.clubSensitive = true;
     int upper = seed % 2 ? players / 3 : players / 2;
     int outOf = seed % 3 == 0 ? 10 : 100;
+    pairing::UnmeetableTop computersOnTop{players, seed % 3 == 0 ? 5 : seed % 3 == 1 ? 8 : 20,
+                                          seed <= 2 ? 50 : seed <= 4 ? 75 : 90, true};
+    pairing::UnmeetableTop computersMetOnTop = computersOnTop;
+    computersMetOnTop.computers = 6;
+    computersMetOnTop.teamPairings = false;
+    pairing::UnmeetableTop mostlyComputers = computersOnTop;
+    mostlyComputers.computers = players * 4 / 5;
     struct Case {
       const char* name;
       FieldMaker make;
@@ -248,6 +257,12 @@ TEST(EngineProperty, RememberedGroupFactsPairAsTheDirectPredicatesInTheWorstFiel
         {"one family name",
          [&](std::mt19937& rng) { return mostlySharedField(players, SharedBy::FamilyName, outOf, rng); }, plain},
         {"one club", [&](std::mt19937& rng) { return mostlySharedField(players, SharedBy::Club, outOf, rng); }, clubs},
+        {"computers on top, one team", [&](std::mt19937& rng) { return unmeetableTopField(computersOnTop, rng); },
+         teams},
+        {"most of the field computers on one team",
+         [&](std::mt19937& rng) { return unmeetableTopField(mostlyComputers, rng); }, teams},
+        {"computers on top, met each other",
+         [&](std::mt19937& rng) { return unmeetableTopField(computersMetOnTop, rng); }, plain},
     };
     for (const Case& c : cases) {
       SCOPED_TRACE(c.name);
@@ -256,13 +271,15 @@ TEST(EngineProperty, RememberedGroupFactsPairAsTheDirectPredicatesInTheWorstFiel
   }
 }
 
-// Random groups edited as the search edits them (members leave, arrive,
-// move, change colour preference), the predicates asked at some steps and
-// not at others: the remembered answers must be the all-pairs answers
-// whenever asked, for every position (and one past the end). Histories are
-// one-sided on purpose, so that which of two members comes first matters;
-// some groups are big enough to be counted, some have one member through
-// whom every allowed pair runs.
+// Random groups edited as the search edits them (members leave for the
+// other group and come back, move, change colour preference), the
+// predicates asked of both groups at some steps and not at others: the
+// remembered answers must be the all-pairs answers whenever asked, for
+// every position (and one past the end). Histories are one-sided on
+// purpose, so that which of two members comes first matters; some groups
+// are big enough to be counted, some have one member through whom every
+// allowed pair runs, some computers whom most refuse, who meet nobody in
+// one group and somebody in the other.
 TEST(EngineProperty, RememberedGroupFactsAnswerAsTheDirectPredicates) {
   const int preferences[] = {0, 3, -3, 4, -40, 40, 60, -60, 90};
   for (std::uint32_t seed = 1; seed <= 300; ++seed) {
@@ -271,10 +288,12 @@ TEST(EngineProperty, RememberedGroupFactsAnswerAsTheDirectPredicates) {
     resetTournamentData(*t, 0);
     int n = 2 + int(rng() % (seed % 4 == 0 ? 80 : 40));
     bool star = seed % 5 == 0;
+    bool computers = seed % 3 == 0;
     for (int p = 1; p <= n; ++p) {
       t->at(p).name = "P" + std::to_string(p);
       t->at(p).teamCode = star ? (p == n ? "HUB" : "ALL") : "T" + std::to_string(rng() % 3);
       t->at(p).colourPreference = std::int16_t(preferences[rng() % 9]);
+      if (computers) t->at(p).status = std::uint8_t(rng() % 4 == 0 ? kIsComputer : rng() % 5 ? kRefusesComputers : 0);
     }
     t->playerCount = std::int16_t(n);
     t->teamPairings = star || rng() % 2;
@@ -288,36 +307,40 @@ TEST(EngineProperty, RememberedGroupFactsAnswerAsTheDirectPredicates) {
         }
     Options opt;
     pairing::PairingEngine e(*t, opt);
-    std::vector<int> outside(static_cast<std::size_t>(n));
-    for (int p = 1; p <= n; ++p) outside[std::size_t(p - 1)] = p;
-    std::shuffle(outside.begin(), outside.end(), rng);
-    int inGroup = 1 + int(rng() % unsigned(n));
-    for (int k = 1; k <= inGroup; ++k) {
-      e.member(1, k) = std::int16_t(outside.back());
-      outside.pop_back();
+    std::vector<int> ranks(static_cast<std::size_t>(n));
+    for (int p = 1; p <= n; ++p) ranks[std::size_t(p - 1)] = p;
+    std::shuffle(ranks.begin(), ranks.end(), rng);
+    int inFirst = 1 + int(rng() % unsigned(n));
+    for (int k = 1; k <= n; ++k) {
+      int g = k <= inFirst ? 1 : 2;
+      e.member(g, e.groups.size[std::size_t(g)] += 1) = std::int16_t(ranks[std::size_t(k - 1)]);
     }
-    e.groups.size[1] = std::int16_t(inGroup);
     e.allFactsStale();
     for (int step = 0; step < 4 * n && e.size(1) > 0; ++step) {
-      int size = e.size(1);
-      if (rng() % 3 != 0) {
-        ASSERT_EQ(pairing::groupBlocked(e, 1), pairing::groupBlockedDirect(e, 1)) << "seed " << seed;
+      for (int g = 1; g <= 2; ++g) {
+        int size = e.size(g);
+        if (rng() % 3 == 0) continue;
+        ASSERT_EQ(pairing::groupBlocked(e, g), pairing::groupBlockedDirect(e, g)) << "seed " << seed;
         bool every = rng() % 2;
         for (int k = every ? 1 : 1 + int(rng() % unsigned(size + 1)); k <= size + 1; k += every ? 1 : size + 2)
-          ASSERT_EQ(pairing::removalBlocksGroup(e, 1, k), pairing::removalBlocksGroupDirect(e, 1, k))
-              << "seed " << seed << " step " << step << " size " << size << " position " << k;
+          ASSERT_EQ(pairing::removalBlocksGroup(e, g, k), pairing::removalBlocksGroupDirect(e, g, k))
+              << "seed " << seed << " step " << step << " group " << g << " size " << size << " position " << k;
       }
+      int size = e.size(1);
       int k = 1 + int(rng() % unsigned(size));
       switch (rng() % 4) {
         case 0: {
-          outside.push_back(e.memberAt(1, k));
+          int rank = e.memberAt(1, k);
           pairing::removeFromGroup(e, 1, k);
+          pairing::insertIntoGroup(e, 2, 1 + int(rng() % unsigned(e.size(2) + 1)), rank);
           break;
         }
         case 1:
-          if (!outside.empty()) {
-            pairing::insertIntoGroup(e, 1, 1 + int(rng() % unsigned(size + 1)), outside.back());
-            outside.pop_back();
+          if (e.size(2) > 0) {
+            int from = 1 + int(rng() % unsigned(e.size(2)));
+            int rank = e.memberAt(2, from);
+            pairing::removeFromGroup(e, 2, from);
+            pairing::insertIntoGroup(e, 1, 1 + int(rng() % unsigned(size + 1)), rank);
           }
           break;
         case 2: {
@@ -330,6 +353,35 @@ TEST(EngineProperty, RememberedGroupFactsAnswerAsTheDirectPredicates) {
       }
     }
   }
+}
+
+// A computer whom his group refuses is learned to meet nobody there; taken
+// to a group where somebody plays computers, he is in its one pair, and
+// leaves the first group with no pair but the other two's.
+TEST(EngineProperty, WhoMetNobodyInOneGroupMayMeetSomebodyInTheNext) {
+  auto t = std::make_unique<Tournament>();
+  resetTournamentData(*t, 0);
+  const std::uint8_t status[] = {kIsComputer, kRefusesComputers, kRefusesComputers, 0};
+  for (int p = 1; p <= 4; ++p) {
+    t->at(p).name = "P" + std::to_string(p);
+    t->at(p).status = status[p - 1];
+  }
+  t->playerCount = 4;
+  Options opt;
+  pairing::PairingEngine e(*t, opt);
+  for (int p = 1; p <= 3; ++p) e.member(1, p) = std::int16_t(p);
+  e.member(2, 1) = 4;
+  e.groups.size[1] = 3;
+  e.groups.size[2] = 1;
+  e.allFactsStale();
+  ASSERT_FALSE(pairing::groupBlocked(e, 1));  // the second group is not asked: he comes to it unlearned
+  pairing::removeFromGroup(e, 1, 1);
+  pairing::insertIntoGroup(e, 2, 2, 1);
+  EXPECT_FALSE(pairing::groupBlocked(e, 2));
+  EXPECT_FALSE(pairing::groupBlocked(e, 1));
+  pairing::removeFromGroup(e, 2, 1);
+  pairing::insertIntoGroup(e, 1, 1, 4);
+  EXPECT_TRUE(pairing::groupBlocked(e, 2));
 }
 
 // The keyed pair check against the plain one over every pair of fields full
