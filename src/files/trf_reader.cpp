@@ -228,12 +228,10 @@ Entry byeEntry(char result) {
   }
 }
 
-char markFor(int points) { return points == 2 ? '1' : points == 1 ? kHalfSign : '0'; }
-
 // A round as it counts for the player once its results are in.
 Entry entryOf(const Block& b) { return b.opponent > 0 ? gameEntry(b.result) : byeEntry(b.result); }
 
-Outcome outcomeOf(const Entry& e) { return Outcome{std::int16_t(e.points), e.code, markFor(e.points)}; }
+Outcome outcomeOf(const Entry& e) { return Outcome{std::int16_t(e.points), e.code, resultMarkOf(e.points)}; }
 
 class Reader {
  public:
@@ -450,7 +448,7 @@ class Reader {
     planned.entry = roundEntry(b, e);
     planned.score = planned.cumulative = std::int16_t(p.score + e.points);
     planned.resultEntered = b.opponent == 0;
-    planned.resultMark = planned.resultEntered ? markFor(e.points) : ' ';
+    planned.resultMark = planned.resultEntered ? resultMarkOf(e.points) : ' ';
     planned.hadBye = p.hadBye || isByeOf(b, e);
     planned.colourPreference = p.colourPreference;
     planned.proposedOpponentRating = p.proposedOpponentRating;

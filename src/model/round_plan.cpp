@@ -5,7 +5,6 @@ namespace vk {
 namespace {
 
 char byeCode(int points) { return points == 2 ? 'B' : points == 1 ? 'H' : 'U'; }
-char byeMark(int points) { return points == 2 ? '1' : points == 1 ? kHalfSign : '0'; }
 
 void writePlayers(Tournament& t, const RoundPlan& plan) {
   const int r = plan.round;
@@ -53,6 +52,20 @@ void writeLists(Tournament& t, const RoundPlan& plan) {
 
 }  // namespace
 
+PlannedPlayer plannedPlayerOf(const PlayerRecord& p, int round) {
+  PlannedPlayer planned;
+  planned.entry = p.round(round);
+  planned.score = p.score;
+  planned.cumulative = p.cumulative[std::size_t(round)];
+  planned.colourPreference = p.colourPreference;
+  planned.proposedOpponentRating = p.proposedOpponentRating;
+  planned.resultMark = p.resultMark;
+  planned.resultEntered = p.resultEntered;
+  planned.hadBye = p.hadBye;
+  planned.pairedThisRound = p.pairedThisRound;
+  return planned;
+}
+
 void applyRound(Tournament& t, const RoundPlan& plan) {
   if (plan.round < 1 || plan.round > kMaxRounds) return;
   if (plan.players.empty()) writeGamesAndByes(t, plan);
@@ -95,7 +108,7 @@ bool recordBye(Tournament& t, int rank, int points) {
   p.score = std::int16_t(p.score + points);
   p.hadBye = true;
   RoundEntry& entry = p.round(round);
-  p.resultMark = byeMark(points);
+  p.resultMark = resultMarkOf(points);
   entry.resultCode = byeCode(points);
   p.resultEntered = true;
   entry.colour = 0;
@@ -105,6 +118,10 @@ bool recordBye(Tournament& t, int rank, int points) {
   ++t.nextPairingLine;
   ++t.byeCount;
   return true;
+}
+
+char resultMarkOf(int points) {
+  return points == kWin.points ? kWin.mark : points == kDraw.points ? kDraw.mark : kLoss.mark;
 }
 
 Outcome outcomeOfPoints(int points, bool doubleBlitz) {

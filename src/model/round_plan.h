@@ -28,6 +28,10 @@ struct PlannedPlayer {
   bool pairedThisRound = false;
 };
 
+// A player's record for round `round` as it stands: what a planner that
+// pairs a copy of the tournament reads off it; applyRound writes it back.
+[[nodiscard]] PlannedPlayer plannedPlayerOf(const PlayerRecord& p, int round);
+
 // A bye of the round: its player and its half-points.
 struct PlannedBye {
   std::int16_t rank = 0;
@@ -82,6 +86,8 @@ constexpr Outcome kLoss{0, 'L', '0'};
 constexpr Outcome kMatchTwo{4, '$', '2'};
 constexpr Outcome kMatchOneAndHalf{3, '&', '&'};
 
+// The mark a game or a bye worth `points` half-points leaves: 1, ½ or 0.
+[[nodiscard]] char resultMarkOf(int points);
 // The outcome worth `points` half-points: of a game, or of a double-blitz match.
 [[nodiscard]] Outcome outcomeOfPoints(int points, bool doubleBlitz);
 

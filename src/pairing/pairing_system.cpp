@@ -30,20 +30,6 @@ bool anyDirectorPairBroken(const Tournament& t, const std::vector<std::pair<int,
   return false;
 }
 
-PlannedPlayer plannedPlayer(const PlayerRecord& p, int round) {
-  PlannedPlayer planned;
-  planned.entry = p.round(round);
-  planned.score = p.score;
-  planned.cumulative = p.cumulative[std::size_t(round)];
-  planned.colourPreference = p.colourPreference;
-  planned.proposedOpponentRating = p.proposedOpponentRating;
-  planned.resultMark = p.resultMark;
-  planned.resultEntered = p.resultEntered;
-  planned.hadBye = p.hadBye;
-  planned.pairedThisRound = p.pairedThisRound;
-  return planned;
-}
-
 // The round as the engine left the tournament it paired.
 RoundPlan planOf(const Tournament& paired) {
   RoundPlan plan;
@@ -59,7 +45,8 @@ RoundPlan planOf(const Tournament& paired) {
   plan.nextBoardNumber = paired.nextBoardNumber;
   plan.warning = paired.pairingWarning;
   plan.players.reserve(std::size_t(paired.playerCount));
-  for (int rank = 1; rank <= paired.playerCount; ++rank) plan.players.push_back(plannedPlayer(paired.at(rank), plan.round));
+  for (int rank = 1; rank <= paired.playerCount; ++rank)
+    plan.players.push_back(plannedPlayerOf(paired.at(rank), plan.round));
   // The engine's score groups come from the standings by twice the rating.
   plan.rankedBy = computeTieBreaks(paired, TieBreakMethod::Rating);
   return plan;

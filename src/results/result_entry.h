@@ -9,17 +9,6 @@
 
 namespace vk::results {
 
-// A result reaches both records through the model's entry of it.
-using vk::enterResult;
-using vk::kDraw;
-using vk::kLoss;
-using vk::kMatchOneAndHalf;
-using vk::kMatchTwo;
-using vk::kWin;
-using vk::Outcome;
-using vk::scorePlayer;
-using vk::undoResult;
-
 // A letter key in upper case; every other key unchanged.
 int foldKey(int key);
 
